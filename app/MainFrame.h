@@ -1,0 +1,50 @@
+// The program's only window: a frame whose whole client area is one OpenGL surface.
+// Its members are implemented where their subject lives: creation, release and the message
+// routing in app/MainFrame.cpp; DrawScene in render/DrawScene.cpp; the key and mouse handlers
+// in scene/Controls.cpp; the timer handler in scene/Timers.cpp.
+#pragma once
+
+#include "platform/DisplayMode.h"
+#include "platform/GlContext.h"
+#include "platform/Wnd.h"
+
+class CMainFrame : public CFrameWnd {
+    DECLARE_DYNAMIC(CMainFrame)
+
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+
+    // One-time OpenGL state and the start hint; the rendering context is current.
+    BOOL InitScene();
+    // Restores the display mode and releases the rendering context, device context and window;
+    // a second call releases nothing twice.
+    void ReleaseWindow();
+    // Draws one frame, presents it and advances the per-frame angles.
+    void DrawScene();
+
+    // Message handlers, reached through the message map.
+    void OnPaint();
+    void OnSize(UINT nType, int cx, int cy);
+    void OnSetFocus(CWnd* pOldWnd);
+    BOOL OnQueryNewPalette();
+    void OnPaletteChanged(CWnd* pFocusWnd);
+    void OnActivateApp(BOOL bActive, DWORD hTask);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnTimer(UINT_PTR nIDEvent);
+
+    HDC m_hDC;
+    HGLRC m_hRC;
+    float m_fWidth;  // window width, and horizontal resolution of the full-screen mode
+    float m_fHeight; // window height, and vertical resolution of the full-screen mode
+    float m_fBits;   // colour depth of the full-screen mode and of the pixel format
+    DEVMODE m_dmSaved;
+    BOOL m_bFullScreen;
+    BOOL m_bActive; // frames are drawn only while it is set
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,48 @@
+// Application object and the thread's message pump.
+#pragma once
+
+#include "platform/Wnd.h"
+
+// Removal flags of PeekMessage.
+enum : UINT { PM_NOREMOVE = 0x0000, PM_REMOVE = 0x0001 };
+
+// The one application object of the process.
+class CWinApp {
+public:
+    explicit CWinApp(LPCSTR lpszAppName = nullptr);
+    virtual ~CWinApp();
+
+    virtual const AFX_MSGMAP* GetMessageMap() const;
+    static const AFX_MSGMAP* GetThisMessageMap();
+
+    virtual BOOL InitInstance();
+    // The standard loop: takes and dispatches messages until the quit request.
+    virtual int Run();
+    // Clean-up at the end; returns the exit code that the quit request carried.
+    virtual int ExitInstance();
+    // Takes one message and dispatches it; FALSE when it was the quit request.
+    virtual BOOL PumpMessage();
+
+    // Names the settings key; this program keeps nothing under it.
+    void SetRegistryKey(LPCSTR lpszRegistryKey);
+
+    CWnd* m_pMainWnd;
+    int m_nCmdShow;
+    // The application's name, shown as the caption of a box that passes none.
+    LPCSTR m_pszAppName;
+    LPCSTR m_pszRegistryKey;
+};
+
+CWinApp* AfxGetApp();
+
+// Posts the quit request with the exit code.
+void AfxPostQuitMessage(int nExitCode);
+
+// Reports whether a message waits for this thread (posted messages, window-system events, due
+// timers); with PM_NOREMOVE nothing is taken.
+BOOL PeekMessage(MSG* lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
+// Blocks until a message arrives or the next timer falls due.
+BOOL WaitMessage();
+
+// The platform entry: InitInstance, then Run if it succeeded; the result is the exit code.
+int AfxWinMain(int argc, char** argv);

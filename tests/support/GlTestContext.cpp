@@ -1,0 +1,37 @@
+#include "tests/support/GlTestContext.h"
+
+#include <SDL.h>
+
+GlTestContext::GlTestContext(int width, int height) : m_pWindow(nullptr), m_context(nullptr) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        ADD_FAILURE() << "SDL video: " << SDL_GetError();
+        return;
+    }
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    m_pWindow = SDL_CreateWindow("test", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!m_pWindow) {
+        ADD_FAILURE() << "SDL window: " << SDL_GetError();
+        return;
+    }
+    m_context = SDL_GL_CreateContext(m_pWindow);
+    if (!m_context) {
+        ADD_FAILURE() << "GL context: " << SDL_GetError();
+        return;
+    }
+    SDL_GL_MakeCurrent(m_pWindow, m_context);
+}
+
+GlTestContext::~GlTestContext() {
+    if (m_context) {
+        SDL_GL_MakeCurrent(m_pWindow, nullptr);
+        SDL_GL_DeleteContext(m_context);
+    }
+    if (m_pWindow)
+        SDL_DestroyWindow(m_pWindow);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
