@@ -36,6 +36,27 @@ TEST(TextRaster, RequestFindsTheInstalledHeiFontAtA48PixelEmWithSynthesisedBold)
     EXPECT_GE(m.nAscent + m.nDescent, 48);
 }
 
+TEST(TextRaster, NegativeHeightAsksForTheEmPositiveForTheWholeCell) {
+    const struct {
+        int nHeight;
+        int nEm;   // expected pixels per em, or 0 where the cell is given
+        int nCell; // expected ascent plus descent, or 0 where the em is given
+    } cases[] = {{-48, 48, 0}, {-20, 20, 0}, {0, 16, 0}, {62, 0, 62}, {30, 0, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nHeight);
+        HFONT hFont = CreateFontA(c.nHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET,
+                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                  FF_MODERN | DEFAULT_PITCH, "\xBA\xDA\xCC\xE5"); // 黑体
+        FONTMETRICS m;
+        ASSERT_TRUE(GetFontMetrics(hFont, &m));
+        EXPECT_FALSE(m.bEmbolden); // a regular weight needs no synthesis
+        if (c.nEm)
+            EXPECT_EQ(m.nEmHeight, c.nEm);
+        else
+            EXPECT_NEAR(m.nAscent + m.nDescent, c.nCell, 2); // ascent rounded up, descent down
+    }
+}
+
 TEST(TextRaster, ExtentIsThePenAdvanceByTheLineHeightAndRowsArePaddedTo32Bits) {
     FONTMETRICS m;
     ASSERT_TRUE(GetFontMetrics(OverlayFont(), &m));
