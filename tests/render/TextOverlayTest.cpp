@@ -40,6 +40,17 @@ void Project(double x, double y, double* wx, double* wy) {
     gluProject(x / 800, y / 600, -1, identity, proj, viewport, wx, wy, &wz);
 }
 
+// A static object of default priority, like the application object: the overlay and its font
+// must already exist when it is built, although this file is linked before the library.
+struct AppLikeObject {
+    AppLikeObject() : m_bFontReady(g_textOverlay.m_hLargeFont != nullptr) {}
+    bool m_bFontReady;
+} g_appLikeObject;
+
+TEST(TextOverlayStartUp, OverlayIsBuiltBeforeObjectsOfDefaultPriority) {
+    EXPECT_TRUE(g_appLikeObject.m_bFontReady);
+}
+
 class TextOverlayTest : public GlTest {};
 
 TEST_F(TextOverlayTest, SignatureLinesLandAtTheLowerRightOfTheStartingView) {
