@@ -59,12 +59,23 @@ TEST_F(EventsTest, KeysBecomeVirtualKeyCodes) {
         int sym;
         UINT vk;
     } keys[] = {
-        {SDLK_a, 'A'},           {SDLK_z, 'Z'},          {SDLK_m, 'M'},
-        {SDLK_0, '0'},           {SDLK_SPACE, VK_SPACE}, {SDLK_ESCAPE, VK_ESCAPE},
-        {SDLK_HOME, VK_HOME},    {SDLK_END, VK_END},     {SDLK_INSERT, VK_INSERT},
-        {SDLK_PAGEUP, VK_PRIOR}, {SDLK_PAGEDOWN, VK_NEXT}, {SDLK_LEFT, VK_LEFT},
-        {SDLK_UP, VK_UP},        {SDLK_RIGHT, VK_RIGHT}, {SDLK_DOWN, VK_DOWN},
-        {SDLK_F1, VK_F1},        {SDLK_RETURN, VK_RETURN},
+        {SDLK_a, 'A'},
+        {SDLK_z, 'Z'},
+        {SDLK_m, 'M'},
+        {SDLK_0, '0'},
+        {SDLK_SPACE, VK_SPACE},
+        {SDLK_ESCAPE, VK_ESCAPE},
+        {SDLK_HOME, VK_HOME},
+        {SDLK_END, VK_END},
+        {SDLK_INSERT, VK_INSERT},
+        {SDLK_PAGEUP, VK_PRIOR},
+        {SDLK_PAGEDOWN, VK_NEXT},
+        {SDLK_LEFT, VK_LEFT},
+        {SDLK_UP, VK_UP},
+        {SDLK_RIGHT, VK_RIGHT},
+        {SDLK_DOWN, VK_DOWN},
+        {SDLK_F1, VK_F1},
+        {SDLK_RETURN, VK_RETURN},
     };
     for (const auto& k : keys)
         PushKeyEvent(m_hWnd, k.sym);
@@ -177,7 +188,7 @@ TEST_F(EventsTest, ModalRoundDropsTheOwnersInput) {
 
     EXPECT_EQ(m_pWnd->TickTimes(9), std::vector<DWORD>{m_clock.m_dwMs});
     EXPECT_EQ(m_pWnd->TickTimes(8), std::vector<DWORD>{m_clock.m_dwMs}); // one, not ten
-    EXPECT_EQ(nNext, 2);                                                   // 8 is due again at 22
+    EXPECT_EQ(nNext, 2);                                                 // 8 is due again at 22
     ASSERT_EQ(m_pWnd->CountOf(WM_KEYDOWN), 1);
     EXPECT_EQ(m_pWnd->Of(WM_KEYDOWN)[0].wParam, WPARAM(VK_END));
     EXPECT_EQ(m_pWnd->CountOf(WM_LBUTTONDOWN), 0);
