@@ -41,12 +41,7 @@ struct CBoxState {
 };
 
 std::string CaptionShown(LPCSTR lpszCaption) {
-    if (lpszCaption)
-        return AfxGbkToUtf8(lpszCaption);
-    const CWinApp* pApp = AfxGetApp();
-    if (pApp && pApp->m_pszAppName)
-        return AfxGbkToUtf8(pApp->m_pszAppName);
-    return "RadarScene";
+    return AfxGbkToUtf8(lpszCaption ? lpszCaption : AfxGetAppName());
 }
 
 BOOL IsYesNo(UINT nType) {
@@ -188,18 +183,6 @@ GtkWidget* CreateDialog(const std::string& text, const std::string& caption, CBo
     return pDialog;
 }
 
-#ifdef GDK_WINDOWING_X11
-// Whether the X11 window exists and is shown; a window that has gone reports no.
-BOOL IsShown(GdkDisplay* pDisplay, unsigned long nWindow) {
-    XWindowAttributes attributes;
-    gdk_x11_display_error_trap_push(pDisplay);
-    const Status nStatus =
-        XGetWindowAttributes(gdk_x11_display_get_xdisplay(pDisplay), nWindow, &attributes);
-    gdk_x11_display_error_trap_pop_ignored(pDisplay);
-    return nStatus != 0 && attributes.map_state == IsViewable;
-}
-#endif
-
 // Marks the box as belonging to the owner's window, so the window manager keeps it above the
 // owner. Only X11 lets a window name a foreign one as its parent. An owner that is not shown
 // yet (the start hint comes before the frame is shown) is left out: some window managers do not
@@ -208,13 +191,16 @@ void SetOwner(GtkWidget* pDialog, HWND hOwner) {
 #ifdef GDK_WINDOWING_X11
     const unsigned long nOwner = hOwner ? AfxGetNativeWindow(hOwner) : 0;
     GdkDisplay* pDisplay = gtk_widget_get_display(pDialog);
-    if (nOwner == 0 || !GDK_IS_X11_DISPLAY(pDisplay) || !IsShown(pDisplay, nOwner))
+    if (nOwner == 0 || !GDK_IS_X11_DISPLAY(pDisplay))
         return;
+    // A foreign window that is gone is none; one that is not mapped reports itself hidden.
     GdkWindow* pParent = gdk_x11_window_foreign_new_for_display(pDisplay, nOwner);
     if (!pParent)
         return;
-    gtk_widget_realize(pDialog);
-    gdk_window_set_transient_for(gtk_widget_get_window(pDialog), pParent);
+    if (gdk_window_is_visible(pParent)) {
+        gtk_widget_realize(pDialog);
+        gdk_window_set_transient_for(gtk_widget_get_window(pDialog), pParent);
+    }
     g_object_unref(pParent);
 #else
     (void)pDialog;
