@@ -67,6 +67,9 @@ BOOL OpenDisplay() {
     if (nState == 0) {
         nState = -1;
         if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) {
+            // The program's windows are X11 windows where X11 is there (also under
+            // Xwayland); a box on the same kind of window can be made transient for them.
+            gdk_set_allowed_backends("x11,*");
             gtk_disable_setlocale();
             std::setlocale(LC_CTYPE, "");
             std::setlocale(LC_MESSAGES, "");
