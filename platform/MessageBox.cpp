@@ -211,8 +211,9 @@ void SetOwner(GtkWidget* pDialog, HWND hOwner) {
 #endif
 }
 
-// Sleeps until a GTK event arrives or nTimeoutMs pass, then dispatches what arrived.
-void WaitForGtk(int nTimeoutMs) {
+// One round of GTK's own loop: sleeps until a GTK event arrives or nTimeoutMs pass, then
+// dispatches whatever is ready.
+void IterateGtk(int nTimeoutMs) {
     GMainContext* pContext = g_main_context_default();
     if (!g_main_context_acquire(pContext))
         return;
@@ -221,17 +222,20 @@ void WaitForGtk(int nTimeoutMs) {
     GPollFD fds[32];
     gint nContextTimeout = -1;
     const gint nFds =
-        g_main_context_query(pContext, nMaxPriority, &nContextTimeout, fds, G_N_ELEMENTS(fds));
+        MIN(gint(G_N_ELEMENTS(fds)),
+            g_main_context_query(pContext, nMaxPriority, &nContextTimeout, fds, G_N_ELEMENTS(fds)));
     if (nContextTimeout >= 0 && nContextTimeout < nTimeoutMs)
         nTimeoutMs = nContextTimeout;
-    g_poll(fds, guint(MIN(nFds, gint(G_N_ELEMENTS(fds)))), nTimeoutMs);
-    if (g_main_context_check(pContext, nMaxPriority, fds, MIN(nFds, gint(G_N_ELEMENTS(fds)))))
+    g_poll(fds, guint(nFds), nTimeoutMs);
+    if (g_main_context_check(pContext, nMaxPriority, fds, nFds))
         g_main_context_dispatch(pContext);
     g_main_context_release(pContext);
 }
 
-// The box's own loop: GTK events, then the thread's messages and timer ticks (the owner's
-// input is dropped), then a sleep until the next timer or event.
+// The box's own loop, a round at a time: the thread's messages and due timer ticks (the owner's
+// input is dropped), then GTK's events, waiting for them until the next timer falls due. A
+// timer tick may open another box inside the round; a box that was answered meanwhile ends its
+// loop as soon as control comes back to it.
 int RunDialog(HWND hOwner, const std::string& text, const std::string& caption, UINT nType) {
     CBoxState state = {nType, 0, FALSE};
     GtkWidget* pDialog = CreateDialog(text, caption, &state);
@@ -239,19 +243,13 @@ int RunDialog(HWND hOwner, const std::string& text, const std::string& caption, 
     gtk_window_present(GTK_WINDOW(pDialog));
 
     while (!state.m_bAnswered) {
-        while (g_main_context_iteration(nullptr, FALSE) && !state.m_bAnswered) {
-        }
-        if (state.m_bAnswered)
-            break;
         const int nNextTimer = AfxPumpModal(hOwner);
         if (state.m_bAnswered)
             break;
-        WaitForGtk(nNextTimer < 0 ? g_nMaxWaitMs : MIN(nNextTimer, g_nMaxWaitMs));
+        IterateGtk(nNextTimer < 0 ? g_nMaxWaitMs : MIN(nNextTimer, g_nMaxWaitMs));
     }
 
     gtk_widget_destroy(pDialog);
-    while (g_main_context_iteration(nullptr, FALSE)) {
-    }
     gdk_display_flush(gdk_display_get_default());
     return state.m_nResponse;
 }
