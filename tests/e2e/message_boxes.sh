@@ -2,10 +2,11 @@
 # Real message boxes on a virtual display, driven with real key presses and clicks: the answer
 # of each key, the default button, the dialog window type and caption, and boxes answered by the
 # test hook without any window.
-#   message_boxes.sh PROBE
+#   message_boxes.sh PROBE WM_CLOSE
 set -uo pipefail
 
 probe=$1
+wm_close=$2
 work=$(mktemp -d)
 pids=()
 failures=0
@@ -83,7 +84,7 @@ start_probe() {
 }
 
 # Each case: probe options, the input that answers the box, the answer expected. "click-no"
-# clicks the second button of the box.
+# clicks the second button of the box; "wm-close" closes it as a window manager's close button.
 cases=(
     "|y|IDYES"
     "|Y|IDYES"
@@ -91,8 +92,10 @@ cases=(
     "|Return|IDYES"
     "|Escape|IDNO"
     "|click-no|IDNO"
+    "|wm-close|IDNO"
     "--ok|Return|IDOK"
     "--ok|Escape|IDOK"
+    "--ok|wm-close|IDOK"
 )
 for entry in "${cases[@]}"; do
     IFS='|' read -r options input expected <<<"$entry"
@@ -104,7 +107,9 @@ for entry in "${cases[@]}"; do
         continue
     fi
     xdotool windowfocus --sync "$box"
-    if [ "$input" = click-no ]; then
+    if [ "$input" = wm-close ]; then
+        "$wm_close" "$box"
+    elif [ "$input" = click-no ]; then
         eval "$(xdotool getwindowgeometry --shell "$box")"
         xdotool mousemove --window "$box" $((WIDTH * 3 / 4)) $((HEIGHT - 18)) click 1
     else
@@ -161,7 +166,8 @@ grep -qx "answer IDNO" "$work/out" || fail "hidden owner: $(tail -1 "$work/out")
 
 # A box owned by a shown frame is transient for it. While it is open the frame's timer goes on
 # ticking; the fifth tick opens a second box, whose loop keeps the ticks coming too, and each box
-# returns its own answer. Keys and clicks sent to the frame meanwhile are dropped, not delayed.
+# returns its own answer. Keys, clicks and a close request sent to the frame meanwhile are
+# dropped, not delayed.
 start_probe --owner=shown --nested
 if boxes=$(wait_dialogs "$probe_pid" 2) && wait_line "tick 20 open 2"; then
     owner=$(sed -n 's/^owner //p' "$work/out")
@@ -173,24 +179,24 @@ if boxes=$(wait_dialogs "$probe_pid" 2) && wait_line "tick 20 open 2"; then
     xdotool windowfocus --sync "$inner" key n
     wait_line "inner IDNO" || fail "nested: the inner box did not answer No"
     xdotool windowfocus --sync "$owner" key x mousemove --window "$owner" 50 50 click 1
+    "$wm_close" "$owner"
     ticks=$(grep -c '^tick' "$work/out")
     wait_line "tick $((ticks + 10)) open 1" || fail "nested: the ticks stopped after the inner box"
     xdotool windowfocus --sync "$outer" key Return
     wait_line "answer IDYES" || fail "nested: the outer box did not answer Yes"
+    "$wm_close" "$owner"
+    wait_line "close" || fail "nested: a close request did not reach the owner after the box"
     xdotool windowfocus --sync "$owner" key z
 else
     fail "nested: two boxes and 20 ticks did not appear"
 fi
 wait_exit "$probe_pid" || fail "nested: the probe did not end"
-for line in "tick 5 open 1" "tick 6 open 2" "key 90"; do
+for line in "tick 5 open 1" "tick 6 open 2"; do
     grep -qxF "$line" "$work/out" || fail "nested: no line '$line'"
 done
-for line in "key 88" "click"; do
-    ! grep -qxF "$line" "$work/out" || fail "nested: input reached the disabled owner: '$line'"
-done
-# The inner answer comes before the outer one, and nothing is left open after them.
-order=$(grep -E '^(inner|answer)' "$work/out" | tr '\n' ' ')
-[ "$order" = "inner IDNO answer IDYES " ] || fail "nested: answers in order '$order'"
+# Nothing sent to the owner while a box was open arrived; the inner answer came first.
+order=$(grep -vE '^(tick|owner) ' "$work/out" | tr '\n' ' ')
+[ "$order" = "inner IDNO answer IDYES close key 90 " ] || fail "nested: the probe printed '$order'"
 
 # With the hook set no window appears and the hook's answer is returned.
 start_probe --hook
