@@ -43,6 +43,12 @@ void AfxPostQuitMessage(int nExitCode);
 BOOL PeekMessage(MSG* lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
 // Blocks until a message arrives or the next timer falls due.
 BOOL WaitMessage();
+// The same, but for dwMilliseconds at most; FALSE when the time passed with nothing to take.
+BOOL AfxWaitMessageTimeout(DWORD dwMilliseconds);
 
-// The platform entry: InitInstance, then Run if it succeeded; the result is the exit code.
+// The application's name: the application object's, or the program's own before there is one.
+LPCSTR AfxGetAppName();
+
+// The platform entry: opens the display (without one: a line on standard error and exit code
+// 1), then InitInstance, then Run if it succeeded; the result is the exit code.
 int AfxWinMain(int argc, char** argv);

@@ -3,6 +3,7 @@
 // window. Behind each window stands a window-system window of the platform layer.
 #pragma once
 
+#include "platform/Timers.h"
 #include "platform/WinTypes.h"
 
 class CWnd;
@@ -36,15 +37,17 @@ struct CRuntimeClass {
     const CRuntimeClass* m_pBaseClass;
 };
 
-#define DECLARE_DYNAMIC(class_name)                                                               \
-public:                                                                                           \
-    static const CRuntimeClass class##class_name;                                                 \
+#define DECLARE_DYNAMIC(class_name)                                                                \
+public:                                                                                            \
+    static const CRuntimeClass class##class_name;                                                  \
     const CRuntimeClass* GetRuntimeClass() const override;
 
-#define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                            \
-    const CRuntimeClass class_name::class##class_name = {#class_name,                            \
-                                                         &base_class_name::class##base_class_name}; \
-    const CRuntimeClass* class_name::GetRuntimeClass() const { return &class##class_name; }
+#define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                             \
+    const CRuntimeClass class_name::class##class_name = {                                          \
+        #class_name, &base_class_name::class##base_class_name};                                    \
+    const CRuntimeClass* class_name::GetRuntimeClass() const {                                     \
+        return &class##class_name;                                                                 \
+    }
 
 // Message map: a table of (message, adaptor) pairs per class, chained to the base class's table.
 // An adaptor unpacks the message parameters and calls the member handler named after it.
@@ -60,23 +63,25 @@ struct AFX_MSGMAP {
     const AFX_MSGMAP_ENTRY* lpEntries;
 };
 
-#define DECLARE_MESSAGE_MAP()                                                                     \
-public:                                                                                           \
-    static const AFX_MSGMAP* GetThisMessageMap();                                                 \
+#define DECLARE_MESSAGE_MAP()                                                                      \
+public:                                                                                            \
+    static const AFX_MSGMAP* GetThisMessageMap();                                                  \
     const AFX_MSGMAP* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                    \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }             \
-    const AFX_MSGMAP* theClass::GetThisMessageMap() {                                             \
-        typedef theClass ThisClass;                                                               \
-        typedef baseClass TheBaseClass;                                                           \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                     \
+    const AFX_MSGMAP* theClass::GetMessageMap() const {                                            \
+        return GetThisMessageMap();                                                                \
+    }                                                                                              \
+    const AFX_MSGMAP* theClass::GetThisMessageMap() {                                              \
+        using ThisClass [[maybe_unused]] = theClass;                                               \
+        typedef baseClass TheBaseClass;                                                            \
         static const AFX_MSGMAP_ENTRY entries[] = {
-#define END_MESSAGE_MAP()                                                                         \
-    {0, nullptr}                                                                                  \
-    }                                                                                             \
-    ;                                                                                             \
-    static const AFX_MSGMAP messageMap = {TheBaseClass::GetThisMessageMap(), entries};            \
-    return &messageMap;                                                                           \
+#define END_MESSAGE_MAP()                                                                          \
+    { 0, nullptr }                                                                                 \
+    }                                                                                              \
+    ;                                                                                              \
+    static const AFX_MSGMAP messageMap = {TheBaseClass::GetThisMessageMap(), entries};             \
+    return &messageMap;                                                                            \
     }
 
 namespace afx {
@@ -109,7 +114,8 @@ template <class T, void (T::*pfn)(UINT, UINT, UINT)> LRESULT CallKey(CWnd* w, co
     return 0;
 }
 template <class T, void (T::*pfn)(UINT, CPoint)> LRESULT CallMouse(CWnd* w, const MSG& m) {
-    (static_cast<T*>(w)->*pfn)(UINT(m.wParam), CPoint(short(LOWORD(m.lParam)), short(HIWORD(m.lParam))));
+    (static_cast<T*>(w)->*pfn)(UINT(m.wParam),
+                               CPoint(short(LOWORD(m.lParam)), short(HIWORD(m.lParam))));
     return 0;
 }
 template <class T, void (T::*pfn)(UINT_PTR)> LRESULT CallTimer(CWnd* w, const MSG& m) {
@@ -126,16 +132,15 @@ template <class T, void (T::*pfn)(UINT_PTR)> LRESULT CallTimer(CWnd* w, const MS
 #define ON_WM_NCDESTROY() {WM_NCDESTROY, &afx::Call<ThisClass, &ThisClass::OnNcDestroy>},
 #define ON_WM_SIZE() {WM_SIZE, &afx::CallSize<ThisClass, &ThisClass::OnSize>},
 #define ON_WM_SETFOCUS() {WM_SETFOCUS, &afx::CallWnd<ThisClass, &ThisClass::OnSetFocus>},
-#define ON_WM_QUERYNEWPALETTE()                                                           \
+#define ON_WM_QUERYNEWPALETTE()                                                                    \
     {WM_QUERYNEWPALETTE, &afx::CallBool<ThisClass, &ThisClass::OnQueryNewPalette>},
-#define ON_WM_PALETTECHANGED()                                                            \
+#define ON_WM_PALETTECHANGED()                                                                     \
     {WM_PALETTECHANGED, &afx::CallWnd<ThisClass, &ThisClass::OnPaletteChanged>},
-#define ON_WM_ACTIVATEAPP()                                                               \
+#define ON_WM_ACTIVATEAPP()                                                                        \
     {WM_ACTIVATEAPP, &afx::CallActivateApp<ThisClass, &ThisClass::OnActivateApp>},
 #define ON_WM_ACTIVATE() {WM_ACTIVATE, &afx::CallActivate<ThisClass, &ThisClass::OnActivate>},
 #define ON_WM_KEYDOWN() {WM_KEYDOWN, &afx::CallKey<ThisClass, &ThisClass::OnKeyDown>},
-#define ON_WM_LBUTTONDOWN()                                                               \
-    {WM_LBUTTONDOWN, &afx::CallMouse<ThisClass, &ThisClass::OnLButtonDown>},
+#define ON_WM_LBUTTONDOWN() {WM_LBUTTONDOWN, &afx::CallMouse<ThisClass, &ThisClass::OnLButtonDown>},
 #define ON_WM_TIMER() {WM_TIMER, &afx::CallTimer<ThisClass, &ThisClass::OnTimer>},
 
 // The base of every window object.
@@ -190,8 +195,34 @@ private:
 // Dispatches one message to its window object, keeping it as the "current" message for Default.
 LRESULT AfxCallWndProc(CWnd* pWnd, const MSG& msg);
 
-// A modal box with no owner window.
+// A modal box owned by hWnd (or by none).
 int MessageBox(HWND hWnd, LPCSTR lpszText, LPCSTR lpszCaption, UINT uType);
+
+// The window functions on handles, for code that names the window by its m_hWnd.
+BOOL IsWindow(HWND hWnd);
+BOOL ShowWindow(HWND hWnd, int nCmdShow);
+BOOL UpdateWindow(HWND hWnd);
+// Sends WM_DESTROY and WM_NCDESTROY to the window's object, stops its timers, forgets its
+// queued messages and destroys the window-system window.
+BOOL DestroyWindow(HWND hWnd);
+BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase);
+BOOL ValidateRect(HWND hWnd, const RECT* lpRect);
+BOOL IsChild(HWND hWndParent, HWND hWnd);
+// The size of the client area.
+BOOL GetClientRect(HWND hWnd, RECT* lpRect);
+
+// Painting of a window: begins when made, ends (validating the client area) when destroyed.
+class CPaintDC {
+public:
+    explicit CPaintDC(CWnd* pWnd);
+    ~CPaintDC();
+    CPaintDC(const CPaintDC&) = delete;
+    CPaintDC& operator=(const CPaintDC&) = delete;
+
+private:
+    CWnd* m_pWnd;
+};
 
 // Top-level frame window.
 class CFrameWnd : public CWnd {

@@ -1,0 +1,104 @@
+#include "app/SceneApp.h"
+
+#include "app/MainFrame.h"
+#include "app/StartOptions.h"
+#include "app/Texts.h"
+#include "platform/Clock.h"
+
+#include <cstdio>
+
+BEGIN_MESSAGE_MAP(CSceneApp, CWinApp)
+END_MESSAGE_MAP()
+
+namespace {
+// --fps: frames drawn per 5 seconds of the millisecond clock, on standard error.
+void CountFrame() {
+    static DWORD dwStart = timeGetTime();
+    static int nFrames = 0;
+    ++nFrames;
+    const DWORD dwElapsed = timeGetTime() - dwStart;
+    if (dwElapsed >= 5000) {
+        const double dSeconds = dwElapsed / 1000.0;
+        std::fprintf(stderr, "%d frames in %.1f seconds = %.3f FPS\n", nFrames, dSeconds,
+                     nFrames / dSeconds);
+        dwStart += dwElapsed;
+        nFrames = 0;
+    }
+}
+} // namespace
+
+CSceneApp::CSceneApp()
+    : m_liNow(0), m_nFrameTicks(8), m_liFrequency(0), m_bPerfCounter(FALSE), m_liNextFrame(0),
+      m_liTargetFps(90) {}
+
+CSceneApp::~CSceneApp() {}
+
+BOOL CSceneApp::InitInstance() {
+    SetRegistryKey("Local AppWizard-Generated Applications");
+    m_pMainWnd = nullptr;
+    CMainFrame* pFrame = new CMainFrame;
+    if (!pFrame->Create(nullptr, g_szControlsSummary, WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault,
+                        nullptr, nullptr, 0, nullptr))
+        return FALSE;
+    m_pMainWnd = pFrame;
+    pFrame->ShowWindow(m_nCmdShow);
+    UpdateWindow(pFrame->m_hWnd);
+    return TRUE;
+}
+
+int CSceneApp::Run() {
+    CMainFrame* pFrame = static_cast<CMainFrame*>(m_pMainWnd);
+    if (!pFrame)
+        AfxPostQuitMessage(0);
+
+    if (QueryPerformanceFrequency(&m_liFrequency)) {
+        m_bPerfCounter = TRUE;
+        m_nFrameTicks = UINT(m_liFrequency / m_liTargetFps);
+        QueryPerformanceCounter(&m_liNextFrame);
+    } else {
+        m_liNextFrame = LARGE_INTEGER(timeGetTime());
+    }
+
+    MSG msg;
+    for (;;) {
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE))
+            if (!PumpMessage())
+                return ExitInstance();
+
+        SampleClock();
+        if (m_liNow <= m_liNextFrame) {
+            WaitForFrame();
+            continue;
+        }
+
+        if (pFrame->m_bActive) {
+            pFrame->DrawScene();
+            if (g_bShowFps)
+                CountFrame();
+        } else {
+            WaitMessage();
+        }
+        m_liNextFrame = m_liNow + m_nFrameTicks;
+    }
+}
+
+void CSceneApp::SampleClock() {
+    if (m_bPerfCounter) {
+        QueryPerformanceCounter(&m_liNow);
+        return;
+    }
+    m_liNow = LARGE_INTEGER(timeGetTime());
+    // The millisecond clock is 32 bits wide. A sample far below the due time means it wrapped:
+    // the schedule moves into the new round, so the frames go on at the same pace.
+    if (m_liNextFrame - m_liNow > 0x7FFFFFFF)
+        m_liNextFrame -= LARGE_INTEGER(1) << 32;
+}
+
+// Sleeps until about a millisecond before the next frame is due, or until a message arrives;
+// the last millisecond is polled, so the due time is kept exactly without holding a processor.
+void CSceneApp::WaitForFrame() {
+    const LARGE_INTEGER liTicks = m_liNextFrame - m_liNow;
+    const LARGE_INTEGER liMs = m_bPerfCounter ? liTicks * 1000 / m_liFrequency : liTicks;
+    if (liMs > 1)
+        AfxWaitMessageTimeout(DWORD(liMs - 1));
+}

@@ -1,0 +1,88 @@
+// Display modes on SDL: a full-screen request is accepted only where the display offers exactly
+// that size; the mode itself is set by the full-screen window made for it, and given back when
+// the mode is reset, the window goes, or the program ends.
+#include "platform/DisplayMode.h"
+
+#include "platform/Seams.h"
+#include "platform/WindowObject.h"
+
+namespace {
+BOOL g_bFullScreenMode = FALSE;
+SDL_DisplayMode g_fullScreenMode;
+int g_nCursorCount = 0;
+
+BOOL FindMode(DWORD dwWidth, DWORD dwHeight, SDL_DisplayMode* pMode) {
+    const int nModes = SDL_GetNumDisplayModes(0);
+    for (int i = 0; i < nModes; ++i)
+        if (SDL_GetDisplayMode(0, i, pMode) == 0 && DWORD(pMode->w) == dwWidth &&
+            DWORD(pMode->h) == dwHeight)
+            return TRUE;
+    return FALSE;
+}
+} // namespace
+
+BOOL AfxGetFullScreenMode(SDL_DisplayMode* pMode) {
+    if (g_bFullScreenMode)
+        *pMode = g_fullScreenMode;
+    return g_bFullScreenMode;
+}
+
+void AfxRestoreDisplayMode() {
+    if (!g_bFullScreenMode)
+        return;
+    g_bFullScreenMode = FALSE;
+    for (HWND hWnd : AfxWindows())
+        if (SDL_GetWindowFlags(hWnd->pWindow) & SDL_WINDOW_FULLSCREEN)
+            SDL_SetWindowFullscreen(hWnd->pWindow, 0);
+}
+
+BOOL EnumDisplaySettings(LPCSTR, DWORD, DEVMODE* lpDevMode) {
+    SDL_DisplayMode mode;
+    if (!AfxInitPlatform() || SDL_GetDesktopDisplayMode(0, &mode) != 0)
+        return FALSE;
+    lpDevMode->dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT;
+    lpDevMode->dmBitsPerPel = DWORD(SDL_BYTESPERPIXEL(mode.format) * 8);
+    lpDevMode->dmPelsWidth = DWORD(mode.w);
+    lpDevMode->dmPelsHeight = DWORD(mode.h);
+    lpDevMode->dmDisplayFrequency = DWORD(mode.refresh_rate);
+    return TRUE;
+}
+
+long ChangeDisplaySettings(DEVMODE* lpDevMode, DWORD dwFlags) {
+    if (lpDevMode && (dwFlags & CDS_FULLSCREEN)) {
+        if (AfxStepFails(AFX_STEP_DISPLAYCHANGE))
+            return DISP_CHANGE_FAILED;
+        SDL_DisplayMode mode;
+        if (!AfxInitPlatform() || !FindMode(lpDevMode->dmPelsWidth, lpDevMode->dmPelsHeight, &mode))
+            return DISP_CHANGE_BADMODE;
+        g_fullScreenMode = mode;
+        g_bFullScreenMode = TRUE;
+        return DISP_CHANGE_SUCCESSFUL;
+    }
+    if (dwFlags & CDS_TEST)
+        return DISP_CHANGE_SUCCESSFUL;
+    // A reset, to the stored mode or to a saved one: both are the desktop's own mode here.
+    AfxRestoreDisplayMode();
+    return DISP_CHANGE_SUCCESSFUL;
+}
+
+int ShowCursor(BOOL bShow) {
+    g_nCursorCount += bShow ? 1 : -1;
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        SDL_ShowCursor(g_nCursorCount >= 0 ? SDL_ENABLE : SDL_DISABLE);
+    return g_nCursorCount;
+}
+
+int GetSystemMetrics(int nIndex) {
+    SDL_DisplayMode mode;
+    if (!AfxInitPlatform() || SDL_GetDesktopDisplayMode(0, &mode) != 0)
+        return 0;
+    switch (nIndex) {
+    case SM_CXSCREEN:
+        return mode.w;
+    case SM_CYSCREEN:
+        return mode.h;
+    default:
+        return 0;
+    }
+}

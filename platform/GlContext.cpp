@@ -1,0 +1,105 @@
+// Pixel format and rendering context on SDL. The window was made with the program's pixel
+// format (SDL picks the visual when it makes the window), so choosing and setting the format
+// check the request and record the choice; the context is SDL's.
+#include "platform/GlContext.h"
+
+#include "platform/Seams.h"
+#include "platform/WindowObject.h"
+
+#include <algorithm>
+
+namespace {
+std::vector<HDC> g_dcs;
+
+BOOL IsDc(HDC hDC) {
+    return hDC && std::find(g_dcs.begin(), g_dcs.end(), hDC) != g_dcs.end();
+}
+
+// What SDL can give: an RGBA, OpenGL, window surface.
+BOOL Supported(const PIXELFORMATDESCRIPTOR* ppfd) {
+    const DWORD dwNeeded = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
+    return ppfd && (ppfd->dwFlags & dwNeeded) == dwNeeded && ppfd->iPixelType == PFD_TYPE_RGBA;
+}
+} // namespace
+
+HDC GetDC(HWND hWnd) {
+    if (AfxStepFails(AFX_STEP_GETDC) || !AfxIsWindow(hWnd))
+        return nullptr;
+    HDC hDC = new HDC__{hWnd->pWindow};
+    g_dcs.push_back(hDC);
+    return hDC;
+}
+
+int ReleaseDC(HWND, HDC hDC) {
+    const BOOL bFails = AfxStepFails(AFX_STEP_RELEASEDC);
+    if (!IsDc(hDC))
+        return 0;
+    g_dcs.erase(std::remove(g_dcs.begin(), g_dcs.end(), hDC), g_dcs.end());
+    delete hDC;
+    return bFails ? 0 : 1;
+}
+
+// A window that goes takes its device contexts' surface with it.
+void AfxForgetWindowDcs(SDL_Window* pWindow) {
+    for (HDC hDC : g_dcs)
+        if (hDC->pWindow == pWindow)
+            hDC->pWindow = nullptr;
+}
+
+int ChoosePixelFormat(HDC hDC, const PIXELFORMATDESCRIPTOR* ppfd) {
+    if (AfxStepFails(AFX_STEP_CHOOSEPIXELFORMAT) || !IsDc(hDC) || !Supported(ppfd))
+        return 0;
+    return 1;
+}
+
+BOOL SetPixelFormat(HDC hDC, int iPixelFormat, const PIXELFORMATDESCRIPTOR* ppfd) {
+    if (AfxStepFails(AFX_STEP_SETPIXELFORMAT) || !IsDc(hDC) || iPixelFormat != 1 ||
+        !Supported(ppfd))
+        return FALSE;
+    return TRUE;
+}
+
+HGLRC wglCreateContext(HDC hDC) {
+    if (AfxStepFails(AFX_STEP_CREATECONTEXT) || !IsDc(hDC) || !hDC->pWindow)
+        return nullptr;
+    SDL_Window* pPreviousWindow = SDL_GL_GetCurrentWindow();
+    SDL_GLContext previous = SDL_GL_GetCurrentContext();
+    SDL_GLContext context = SDL_GL_CreateContext(hDC->pWindow);
+    if (!context)
+        return nullptr;
+    // Making a context is not making it current: the thread keeps the one it had.
+    SDL_GL_MakeCurrent(pPreviousWindow, previous);
+    return new HGLRC__{context};
+}
+
+BOOL wglMakeCurrent(HDC hDC, HGLRC hRC) {
+    if (!hRC) {
+        const BOOL bFails = AfxStepFails(AFX_STEP_RELEASECURRENT);
+        SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), nullptr);
+        return !bFails;
+    }
+    if (AfxStepFails(AFX_STEP_MAKECURRENT) || !IsDc(hDC) || !hDC->pWindow)
+        return FALSE;
+    if (SDL_GL_MakeCurrent(hDC->pWindow, hRC->context) != 0)
+        return FALSE;
+    // The frame loop paces the frames; the swap does not wait for the display.
+    SDL_GL_SetSwapInterval(0);
+    return TRUE;
+}
+
+BOOL wglDeleteContext(HGLRC hRC) {
+    const BOOL bFails = AfxStepFails(AFX_STEP_DELETECONTEXT);
+    if (!hRC)
+        return FALSE;
+    SDL_GL_DeleteContext(hRC->context);
+    delete hRC;
+    return !bFails;
+}
+
+BOOL SwapBuffers(HDC hDC) {
+    if (!IsDc(hDC) || !hDC->pWindow)
+        return FALSE;
+    SDL_GL_SwapWindow(hDC->pWindow);
+    AfxNotifySwap();
+    return TRUE;
+}

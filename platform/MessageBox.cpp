@@ -1,0 +1,277 @@
+// Modal message boxes: a GTK dialog run by a loop of our own, so that the thread's timer ticks
+// and messages go on being dispatched while the box waits for its answer.
+#include "platform/MessageBox.h"
+
+#include "platform/Gbk.h"
+#include "platform/MessagePump.h"
+#include "platform/WinApp.h"
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <gtk/gtk.h>
+#include <utility>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
+
+namespace {
+
+AfxMessageBoxHook g_hookMessageBox;
+int g_nOpenBoxes = 0;
+
+// The longest a box's loop sleeps before it looks at the thread's messages again. Events of the
+// program's own windows arrive on a connection the loop cannot wait on, so it looks often.
+const int g_nMaxWaitMs = 5;
+
+// Counts a box as open for as long as its call runs, also when it returns early.
+class COpenBox {
+public:
+    COpenBox() { ++g_nOpenBoxes; }
+    ~COpenBox() { --g_nOpenBoxes; }
+    COpenBox(const COpenBox&) = delete;
+    COpenBox& operator=(const COpenBox&) = delete;
+};
+
+// One box while it is shown: what it answers to and the answer once one is given.
+struct CBoxState {
+    UINT m_nType;
+    int m_nResponse;
+    BOOL m_bAnswered;
+};
+
+std::string CaptionShown(LPCSTR lpszCaption) {
+    return AfxGbkToUtf8(lpszCaption ? lpszCaption : AfxGetAppName());
+}
+
+BOOL IsYesNo(UINT nType) {
+    return (nType & MB_TYPEMASK) == MB_YESNO;
+}
+
+// Escape, the window's close box and any other dismissal without a button count as No in a
+// Yes/No box and as OK in an OK box.
+int DismissedAnswer(UINT nType) {
+    return IsYesNo(nType) ? IDNO : IDOK;
+}
+
+BOOL IsSet(const char* pszVariable) {
+    const char* pszValue = std::getenv(pszVariable);
+    return pszValue && *pszValue;
+}
+
+// GTK is set up on the first box that is really shown. The numeric locale stays "C" for the
+// rest of the program; only the categories that the box's texts and buttons need follow the
+// user's locale.
+BOOL OpenDisplay() {
+    static int nState = 0; // 0 not tried, 1 open, -1 unavailable
+    if (nState == 0) {
+        nState = -1;
+        if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) {
+            // The program's windows are X11 windows where X11 is there (also under
+            // Xwayland); a box on the same kind of window can be made transient for them.
+            gdk_set_allowed_backends("x11,*");
+            gtk_disable_setlocale();
+            std::setlocale(LC_CTYPE, "");
+            std::setlocale(LC_MESSAGES, "");
+            if (gtk_init_check(nullptr, nullptr))
+                nState = 1;
+        }
+    }
+    return nState == 1;
+}
+
+int ReportOnStandardError(const std::string& text, const std::string& caption, UINT nType) {
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    std::fflush(stderr);
+    return DismissedAnswer(nType);
+}
+
+const char* IconName(UINT nType) {
+    switch (nType & MB_ICONMASK) {
+    case MB_ICONQUESTION:
+        return "dialog-question";
+    case MB_ICONWARNING:
+        return "dialog-warning";
+    case MB_ICONERROR:
+        return "dialog-error";
+    case MB_ICONINFORMATION:
+        return "dialog-information";
+    default:
+        return nullptr;
+    }
+}
+
+// Button labels come from GTK's own translations, so they follow the user's locale.
+const char* TranslatedLabel(const char* pszLabel) {
+    return g_dgettext("gtk30", pszLabel);
+}
+
+void OnResponse(GtkDialog*, gint nResponse, gpointer pData) {
+    CBoxState* pState = static_cast<CBoxState*>(pData);
+    if (pState->m_bAnswered)
+        return;
+    switch (nResponse) {
+    case GTK_RESPONSE_YES:
+        pState->m_nResponse = IDYES;
+        break;
+    case GTK_RESPONSE_NO:
+        pState->m_nResponse = IDNO;
+        break;
+    case GTK_RESPONSE_OK:
+        pState->m_nResponse = IDOK;
+        break;
+    default:
+        pState->m_nResponse = DismissedAnswer(pState->m_nType);
+        break;
+    }
+    pState->m_bAnswered = TRUE;
+}
+
+// Y and N answer a Yes/No box without a modifier, as its underlined letters promise.
+gboolean OnKeyPress(GtkWidget* pDialog, GdkEventKey* pEvent, gpointer pData) {
+    const CBoxState* pState = static_cast<const CBoxState*>(pData);
+    if (!IsYesNo(pState->m_nType) || (pEvent->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)))
+        return FALSE;
+    switch (gdk_keyval_to_lower(pEvent->keyval)) {
+    case GDK_KEY_y:
+        gtk_dialog_response(GTK_DIALOG(pDialog), GTK_RESPONSE_YES);
+        return TRUE;
+    case GDK_KEY_n:
+        gtk_dialog_response(GTK_DIALOG(pDialog), GTK_RESPONSE_NO);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+GtkWidget* CreateDialog(const std::string& text, const std::string& caption, CBoxState* pState) {
+    GtkWidget* pDialog = gtk_dialog_new();
+    gtk_window_set_title(GTK_WINDOW(pDialog), caption.c_str());
+    gtk_window_set_modal(GTK_WINDOW(pDialog), TRUE);
+    gtk_window_set_resizable(GTK_WINDOW(pDialog), FALSE);
+    gtk_window_set_position(GTK_WINDOW(pDialog), GTK_WIN_POS_CENTER);
+    gtk_window_set_skip_taskbar_hint(GTK_WINDOW(pDialog), TRUE);
+
+    GtkWidget* pRow = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 12);
+    gtk_container_set_border_width(GTK_CONTAINER(pRow), 12);
+    if (const char* pszIcon = IconName(pState->m_nType)) {
+        GtkWidget* pImage = gtk_image_new_from_icon_name(pszIcon, GTK_ICON_SIZE_DIALOG);
+        gtk_widget_set_valign(pImage, GTK_ALIGN_START);
+        gtk_box_pack_start(GTK_BOX(pRow), pImage, FALSE, FALSE, 0);
+    }
+    GtkWidget* pLabel = gtk_label_new(text.c_str());
+    gtk_label_set_xalign(GTK_LABEL(pLabel), 0.0f);
+    gtk_label_set_line_wrap(GTK_LABEL(pLabel), TRUE);
+    gtk_label_set_max_width_chars(GTK_LABEL(pLabel), 60);
+    gtk_box_pack_start(GTK_BOX(pRow), pLabel, TRUE, TRUE, 0);
+    gtk_container_add(GTK_CONTAINER(gtk_dialog_get_content_area(GTK_DIALOG(pDialog))), pRow);
+    gtk_widget_show_all(pRow);
+
+    // The first button is the default: it has the focus, so Return chooses it.
+    GtkWidget* pFirst;
+    if (IsYesNo(pState->m_nType)) {
+        pFirst =
+            gtk_dialog_add_button(GTK_DIALOG(pDialog), TranslatedLabel("_Yes"), GTK_RESPONSE_YES);
+        gtk_dialog_add_button(GTK_DIALOG(pDialog), TranslatedLabel("_No"), GTK_RESPONSE_NO);
+        gtk_dialog_set_default_response(GTK_DIALOG(pDialog), GTK_RESPONSE_YES);
+    } else {
+        pFirst =
+            gtk_dialog_add_button(GTK_DIALOG(pDialog), TranslatedLabel("_OK"), GTK_RESPONSE_OK);
+        gtk_dialog_set_default_response(GTK_DIALOG(pDialog), GTK_RESPONSE_OK);
+    }
+    gtk_widget_grab_focus(pFirst);
+
+    g_signal_connect(pDialog, "response", G_CALLBACK(OnResponse), pState);
+    g_signal_connect(pDialog, "key-press-event", G_CALLBACK(OnKeyPress), pState);
+    return pDialog;
+}
+
+// Marks the box as belonging to the owner's window, so the window manager keeps it above the
+// owner. Only X11 lets a window name a foreign one as its parent. An owner that is not shown
+// yet (the start hint comes before the frame is shown) is left out: some window managers do not
+// show a dialog whose parent is hidden.
+void SetOwner(GtkWidget* pDialog, HWND hOwner) {
+#ifdef GDK_WINDOWING_X11
+    const unsigned long nOwner = hOwner ? AfxGetNativeWindow(hOwner) : 0;
+    GdkDisplay* pDisplay = gtk_widget_get_display(pDialog);
+    if (nOwner == 0 || !GDK_IS_X11_DISPLAY(pDisplay))
+        return;
+    // A foreign window that is gone is none; one that is not mapped reports itself hidden.
+    GdkWindow* pParent = gdk_x11_window_foreign_new_for_display(pDisplay, nOwner);
+    if (!pParent)
+        return;
+    if (gdk_window_is_visible(pParent)) {
+        gtk_widget_realize(pDialog);
+        gdk_window_set_transient_for(gtk_widget_get_window(pDialog), pParent);
+    }
+    g_object_unref(pParent);
+#else
+    (void)pDialog;
+    (void)hOwner;
+#endif
+}
+
+// One round of GTK's own loop: sleeps until a GTK event arrives or nTimeoutMs pass, then
+// dispatches whatever is ready.
+void IterateGtk(int nTimeoutMs) {
+    GMainContext* pContext = g_main_context_default();
+    if (!g_main_context_acquire(pContext))
+        return;
+    gint nMaxPriority = 0;
+    g_main_context_prepare(pContext, &nMaxPriority);
+    GPollFD fds[32];
+    gint nContextTimeout = -1;
+    const gint nFds =
+        MIN(gint(G_N_ELEMENTS(fds)),
+            g_main_context_query(pContext, nMaxPriority, &nContextTimeout, fds, G_N_ELEMENTS(fds)));
+    if (nContextTimeout >= 0 && nContextTimeout < nTimeoutMs)
+        nTimeoutMs = nContextTimeout;
+    g_poll(fds, guint(nFds), nTimeoutMs);
+    if (g_main_context_check(pContext, nMaxPriority, fds, nFds))
+        g_main_context_dispatch(pContext);
+    g_main_context_release(pContext);
+}
+
+// The box's own loop, a round at a time: the thread's messages and due timer ticks (the owner's
+// input is dropped), then GTK's events, waiting for them until the next timer falls due. A
+// timer tick may open another box inside the round; a box that was answered meanwhile ends its
+// loop as soon as control comes back to it.
+int RunDialog(HWND hOwner, const std::string& text, const std::string& caption, UINT nType) {
+    CBoxState state = {nType, 0, FALSE};
+    GtkWidget* pDialog = CreateDialog(text, caption, &state);
+    SetOwner(pDialog, hOwner);
+    gtk_window_present(GTK_WINDOW(pDialog));
+
+    while (!state.m_bAnswered) {
+        const int nNextTimer = AfxPumpModal(hOwner);
+        if (state.m_bAnswered)
+            break;
+        IterateGtk(nNextTimer < 0 ? g_nMaxWaitMs : MIN(nNextTimer, g_nMaxWaitMs));
+    }
+
+    gtk_widget_destroy(pDialog);
+    gdk_display_flush(gdk_display_get_default());
+    return state.m_nResponse;
+}
+
+} // namespace
+
+int AfxShowMessageBox(HWND hOwner, LPCSTR lpszText, LPCSTR lpszCaption, UINT nType) {
+    const std::string text = AfxGbkToUtf8(lpszText);
+    const std::string caption = CaptionShown(lpszCaption);
+    COpenBox openBox;
+    // A copy, so that a hook may replace itself while it answers.
+    if (const AfxMessageBoxHook hook = g_hookMessageBox)
+        return hook(hOwner, text, caption, nType);
+    if (!OpenDisplay())
+        return ReportOnStandardError(text, caption, nType);
+    return RunDialog(hOwner, text, caption, nType);
+}
+
+void AfxSetMessageBoxHook(AfxMessageBoxHook hook) {
+    g_hookMessageBox = std::move(hook);
+}
+
+int AfxOpenMessageBoxes() {
+    return g_nOpenBoxes;
+}

@@ -1,0 +1,189 @@
+// The message pump. Order of what a poll reports, as the program relies on: posted messages and
+// window-system input in arrival order, then the quit request, then a paint of a window whose
+// client area waits to be repainted, then a tick of the timer that fell due first. A timer tick
+// is therefore generated only when nothing else waits, and it is taken when it is removed, so a
+// timer never has more than one tick pending.
+#include "platform/Clock.h"
+#include "platform/MessagePump.h"
+#include "platform/Queue.h"
+#include "platform/Timers.h"
+#include "platform/WinApp.h"
+#include "platform/WindowObject.h"
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <deque>
+
+namespace {
+struct QueuedMessage {
+    MSG msg;
+    BOOL bInput;
+};
+
+std::deque<QueuedMessage> g_queue;
+BOOL g_bQuitPosted = FALSE;
+int g_nQuitPosted = 0;
+int g_nQuitCode = 0;
+volatile std::sig_atomic_t g_bCloseRequested = 0;
+
+// The longest single sleep: a pending signal is noticed within this time.
+constexpr DWORD kWaitSlice = 100;
+
+HWND InvalidWindow() {
+    for (HWND hWnd : AfxWindows())
+        if (hWnd->bVisible && hWnd->bInvalid)
+            return hWnd;
+    return nullptr;
+}
+
+// Reports the next message; with bRemove it is taken.
+BOOL NextMessage(MSG* pMsg, BOOL bRemove) {
+    AfxCollectEvents();
+    if (!g_queue.empty()) {
+        *pMsg = g_queue.front().msg;
+        if (bRemove)
+            g_queue.pop_front();
+        return TRUE;
+    }
+    if (g_bQuitPosted) {
+        *pMsg = MSG{nullptr, WM_QUIT, WPARAM(g_nQuitPosted), 0};
+        if (bRemove)
+            g_bQuitPosted = FALSE;
+        return TRUE;
+    }
+    // A paint message stays until the window is validated.
+    if (HWND hWnd = InvalidWindow()) {
+        *pMsg = MSG{hWnd, WM_PAINT, 0, 0};
+        return TRUE;
+    }
+    const DWORD dwNow = timeGetTime();
+    HWND hWnd;
+    UINT_PTR nIDEvent;
+    if (AfxFindDueTimer(dwNow, &hWnd, &nIDEvent)) {
+        *pMsg = MSG{hWnd, WM_TIMER, WPARAM(nIDEvent), 0};
+        if (bRemove)
+            AfxTakeTimerTick(hWnd, nIDEvent, dwNow);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+// Sleeps until something waits or dwTimeout ms have passed (forever when bForever).
+BOOL WaitUntil(BOOL bForever, DWORD dwTimeout) {
+    const DWORD dwStart = timeGetTime();
+    for (;;) {
+        MSG msg;
+        if (NextMessage(&msg, FALSE))
+            return TRUE;
+        const DWORD dwNow = timeGetTime();
+        DWORD dwSleep = kWaitSlice;
+        if (!bForever) {
+            const DWORD dwPassed = dwNow - dwStart;
+            if (dwPassed >= dwTimeout)
+                return FALSE;
+            dwSleep = std::min(dwSleep, dwTimeout - dwPassed);
+        }
+        const int nTimer = AfxTimeToNextTimer(dwNow);
+        if (nTimer >= 0)
+            dwSleep = std::min(dwSleep, DWORD(nTimer));
+        AfxWaitForEvents(dwSleep);
+    }
+}
+} // namespace
+
+void AfxQueueMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bInput) {
+    g_queue.push_back(QueuedMessage{MSG{hWnd, message, wParam, lParam}, bInput});
+}
+
+void AfxPurgeWindowMessages(HWND hWnd) {
+    for (auto it = g_queue.begin(); it != g_queue.end();)
+        it = it->msg.hwnd == hWnd ? g_queue.erase(it) : it + 1;
+}
+
+void AfxRequestClose() {
+    g_bCloseRequested = 1;
+}
+
+void AfxPostQuitMessage(int nExitCode) {
+    g_bQuitPosted = TRUE;
+    g_nQuitPosted = nExitCode;
+}
+
+int AfxGetQuitCode() {
+    return g_nQuitCode;
+}
+
+void AfxDispatchMessage(const MSG& msg) {
+    if (!AfxIsWindow(msg.hwnd) || !msg.hwnd->pWnd)
+        return;
+    AfxCallWndProc(msg.hwnd->pWnd, msg);
+    // A paint message that its handler left unvalidated would come back at once.
+    if (msg.message == WM_PAINT && AfxIsWindow(msg.hwnd))
+        msg.hwnd->bInvalid = FALSE;
+}
+
+BOOL PeekMessage(MSG* lpMsg, HWND, UINT, UINT, UINT wRemoveMsg) {
+    return NextMessage(lpMsg, (wRemoveMsg & PM_REMOVE) != 0);
+}
+
+BOOL WaitMessage() {
+    return WaitUntil(TRUE, 0);
+}
+
+BOOL AfxWaitMessageTimeout(DWORD dwMilliseconds) {
+    return WaitUntil(FALSE, dwMilliseconds);
+}
+
+BOOL CWinApp::PumpMessage() {
+    MSG msg;
+    while (!NextMessage(&msg, TRUE))
+        WaitMessage();
+    if (msg.message == WM_QUIT) {
+        g_nQuitCode = int(msg.wParam);
+        return FALSE;
+    }
+    AfxDispatchMessage(msg);
+    return TRUE;
+}
+
+int AfxPumpModal(HWND hDisabled) {
+    AfxCollectEvents();
+    // The messages waiting now; what their handlers post waits for the next round.
+    for (std::size_t n = g_queue.size(); n > 0 && !g_queue.empty(); --n) {
+        const QueuedMessage q = g_queue.front();
+        g_queue.pop_front();
+        if (q.bInput && q.msg.hwnd == hDisabled)
+            continue;
+        AfxDispatchMessage(q.msg);
+    }
+    const std::vector<HWND> windows = AfxWindows();
+    for (HWND hWnd : windows)
+        if (AfxIsWindow(hWnd) && hWnd->bVisible && hWnd->bInvalid)
+            AfxDispatchMessage(MSG{hWnd, WM_PAINT, 0, 0});
+    // Each timer that is due gets its one pending tick.
+    const DWORD dwNow = timeGetTime();
+    HWND hWnd;
+    UINT_PTR nIDEvent;
+    std::vector<MSG> ticks;
+    while (AfxFindDueTimer(dwNow, &hWnd, &nIDEvent)) {
+        AfxTakeTimerTick(hWnd, nIDEvent, dwNow);
+        ticks.push_back(MSG{hWnd, WM_TIMER, WPARAM(nIDEvent), 0});
+    }
+    for (const MSG& tick : ticks)
+        if (AfxGetTimer(tick.hwnd, UINT_PTR(tick.wParam), nullptr))
+            AfxDispatchMessage(tick);
+    return AfxTimeToNextTimer(timeGetTime());
+}
+
+void AfxCollectEvents() {
+    if (g_bCloseRequested) {
+        g_bCloseRequested = 0;
+        CWinApp* pApp = AfxGetApp();
+        if (pApp && pApp->m_pMainWnd && pApp->m_pMainWnd->m_hWnd)
+            AfxQueueMessage(pApp->m_pMainWnd->m_hWnd, WM_CLOSE, 0, 0, FALSE);
+        else
+            std::exit(0); // no window yet: nothing to close, nothing to restore
+    }
+    AfxTranslateEvents();
+}

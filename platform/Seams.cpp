@@ -1,0 +1,37 @@
+#include "platform/Seams.h"
+
+#include <utility>
+
+namespace {
+BOOL g_bFail[AFX_STEP_COUNT];
+std::vector<AfxStep> g_stepLog;
+std::function<void()> g_swapHook;
+} // namespace
+
+void AfxFailStep(AfxStep step, BOOL bFail) {
+    g_bFail[step] = bFail;
+}
+
+void AfxResetSteps() {
+    for (BOOL& b : g_bFail)
+        b = FALSE;
+    g_stepLog.clear();
+}
+
+const std::vector<AfxStep>& AfxStepLog() {
+    return g_stepLog;
+}
+
+void AfxSetSwapHook(std::function<void()> hook) {
+    g_swapHook = std::move(hook);
+}
+
+BOOL AfxStepFails(AfxStep step) {
+    g_stepLog.push_back(step);
+    return g_bFail[step];
+}
+
+void AfxNotifySwap() {
+    if (g_swapHook)
+        g_swapHook();
+}

@@ -1,0 +1,89 @@
+#include "platform/WinApp.h"
+
+#include "platform/Queue.h"
+#include "platform/WindowObject.h"
+#include "res/Version.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+CWinApp* g_pApp = nullptr;
+
+void OnTerminationSignal(int) {
+    AfxRequestClose();
+}
+
+// A desktop is never left in a full-screen mode: at exit the desktop's mode comes back.
+void RestoreAtExit() {
+    AfxRestoreDisplayMode();
+    SDL_Quit();
+}
+
+const AFX_MSGMAP_ENTRY g_appEntries[] = {{0, nullptr}};
+} // namespace
+
+CWinApp::CWinApp(LPCSTR lpszAppName)
+    : m_pMainWnd(nullptr), m_nCmdShow(SW_SHOWNORMAL),
+      m_pszAppName(lpszAppName ? lpszAppName : RADARSCENE_APP_NAME), m_pszRegistryKey(nullptr) {
+    g_pApp = this;
+}
+
+CWinApp::~CWinApp() {
+    if (g_pApp == this)
+        g_pApp = nullptr;
+}
+
+const AFX_MSGMAP* CWinApp::GetThisMessageMap() {
+    static const AFX_MSGMAP messageMap = {nullptr, g_appEntries};
+    return &messageMap;
+}
+
+const AFX_MSGMAP* CWinApp::GetMessageMap() const {
+    return GetThisMessageMap();
+}
+
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
+
+int CWinApp::Run() {
+    while (PumpMessage()) {
+    }
+    return ExitInstance();
+}
+
+int CWinApp::ExitInstance() {
+    return AfxGetQuitCode();
+}
+
+void CWinApp::SetRegistryKey(LPCSTR lpszRegistryKey) {
+    m_pszRegistryKey = lpszRegistryKey;
+}
+
+CWinApp* AfxGetApp() {
+    return g_pApp;
+}
+
+LPCSTR AfxGetAppName() {
+    return g_pApp ? g_pApp->m_pszAppName : RADARSCENE_APP_NAME;
+}
+
+int AfxWinMain(int, char**) {
+    if (!AfxInitPlatform()) {
+        std::fprintf(stderr, "%s: cannot open a display: %s\n", RADARSCENE_APP_NAME,
+                     SDL_GetError());
+        return 1;
+    }
+    std::atexit(RestoreAtExit);
+    std::signal(SIGINT, OnTerminationSignal);
+    std::signal(SIGTERM, OnTerminationSignal);
+
+    CWinApp* pApp = AfxGetApp();
+    if (!pApp)
+        return 1;
+    if (!pApp->InitInstance())
+        return pApp->ExitInstance();
+    return pApp->Run();
+}

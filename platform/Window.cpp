@@ -1,0 +1,137 @@
+#include "platform/WindowObject.h"
+
+#include "platform/Gbk.h"
+#include "platform/MessagePump.h"
+#include "res/AppIcon.h"
+
+#include <SDL_syswm.h>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+std::vector<HWND> g_windows;
+
+// Window icon from the application's XPM image: "w h colours chars" header, a colour table of
+// "#RRGGBB" or "None" entries, then one row of pixels per line.
+SDL_Surface* LoadIcon() {
+    const char* const* xpm = AfxAppIconXpm();
+    int w = 0, h = 0, nColors = 0, cpp = 0;
+    if (std::sscanf(xpm[0], "%d %d %d %d", &w, &h, &nColors, &cpp) != 4 || cpp != 1)
+        return nullptr;
+    Uint32 table[256] = {};
+    for (int i = 0; i < nColors; ++i) {
+        const char* line = xpm[1 + i];
+        const char* c = std::strstr(line + 1, "c ");
+        unsigned rgb = 0;
+        table[(unsigned char)line[0]] =
+            c && std::sscanf(c + 2, "#%6x", &rgb) == 1 ? 0xFF000000u | rgb : 0;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s)
+        return nullptr;
+    for (int y = 0; y < h; ++y) {
+        const char* row = xpm[1 + nColors + y];
+        Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < w; ++x)
+            out[x] = table[(unsigned char)row[x]];
+    }
+    return s;
+}
+} // namespace
+
+BOOL AfxInitPlatform() {
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        return TRUE;
+    // The program installs its own SIGINT and SIGTERM handling, keeps a full-screen mode while
+    // another window has the focus, and ends only through its own close path.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+HWND AfxCreateWindowObject(const CREATESTRUCT& cs, CWnd* pWnd) {
+    if (!AfxInitPlatform())
+        return nullptr;
+    // The pixel format the program asks for: RGBA with 8 bits per colour, a depth buffer of at
+    // least 16 bits, double buffering, a compatibility context. SDL picks the visual when the
+    // window is made, so the request goes in before.
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+
+    const BOOL bPopup = (cs.style & WS_POPUP) != 0;
+    const int cx = cs.cx == CW_USEDEFAULT ? 640 : cs.cx;
+    const int cy = cs.cy == CW_USEDEFAULT ? 480 : cs.cy;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    int x = cs.x, y = cs.y;
+    SDL_DisplayMode mode;
+    const BOOL bFullScreen = bPopup && AfxGetFullScreenMode(&mode) && mode.w == cx && mode.h == cy;
+    if (bPopup) {
+        flags |= SDL_WINDOW_BORDERLESS;
+        if (bFullScreen)
+            flags |= SDL_WINDOW_FULLSCREEN;
+        // A pop-up window without a position goes to the top-left corner of the screen.
+        if (x == CW_USEDEFAULT)
+            x = y = 0;
+    } else {
+        if (cs.style & WS_THICKFRAME)
+            flags |= SDL_WINDOW_RESIZABLE;
+        if (x == CW_USEDEFAULT)
+            x = y = SDL_WINDOWPOS_UNDEFINED;
+    }
+    const std::string title = AfxGbkToUtf8(cs.lpszName ? cs.lpszName : "");
+    SDL_Window* pWindow = SDL_CreateWindow(title.c_str(), x, y, cx, cy, flags);
+    if (!pWindow)
+        return nullptr;
+    if (bFullScreen)
+        SDL_SetWindowDisplayMode(pWindow, &mode);
+    if (SDL_Surface* pIcon = LoadIcon()) {
+        SDL_SetWindowIcon(pWindow, pIcon);
+        SDL_FreeSurface(pIcon);
+    }
+    HWND hWnd = new HWND__{pWindow, pWnd, FALSE, TRUE};
+    SDL_SetWindowData(pWindow, "hwnd", hWnd);
+    g_windows.push_back(hWnd);
+    return hWnd;
+}
+
+void AfxFreeWindowObject(HWND hWnd) {
+    g_windows.erase(std::remove(g_windows.begin(), g_windows.end(), hWnd), g_windows.end());
+    AfxForgetWindowDcs(hWnd->pWindow);
+    SDL_DestroyWindow(hWnd->pWindow);
+    delete hWnd;
+}
+
+BOOL AfxIsWindow(HWND hWnd) {
+    return hWnd && std::find(g_windows.begin(), g_windows.end(), hWnd) != g_windows.end();
+}
+
+HWND AfxWindowFromId(Uint32 nWindowId) {
+    SDL_Window* pWindow = SDL_GetWindowFromID(nWindowId);
+    return pWindow ? static_cast<HWND>(SDL_GetWindowData(pWindow, "hwnd")) : nullptr;
+}
+
+const std::vector<HWND>& AfxWindows() {
+    return g_windows;
+}
+
+unsigned long AfxGetNativeWindow(HWND hWnd) {
+    if (!AfxIsWindow(hWnd))
+        return 0;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(hWnd->pWindow, &info))
+        return 0;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (info.subsystem == SDL_SYSWM_X11)
+        return static_cast<unsigned long>(info.info.x11.window);
+#endif
+    return 0;
+}

@@ -1,0 +1,123 @@
+#include "app/MainFrame.h"
+
+#include "render/Aircraft.h"
+#include "render/Render.h"
+#include "render/Scope.h"
+#include "render/Station.h"
+#include "render/TextOverlay.h"
+#include "scene/SceneState.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+namespace {
+
+// The near plane of the perspective views: the single-precision 0.1, widened.
+const double kNear = double(0.1f);
+
+// Viewport, projection with the camera multiplied into it, and a fresh modelview matrix for one
+// pass. Every viewport follows the configured window size, not the client size. Pass 2 keeps
+// everything of pass 1.
+void SetUpPass(CMainFrame* pFrame, int nPass) {
+    const float W = pFrame->m_fWidth;
+    const float H = pFrame->m_fHeight;
+    switch (nPass) {
+    case -1: // the whole window
+        glViewport(0, 0, int(W), int(H));
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        gluPerspective(45, W / H, kNear, 100);
+        gluLookAt(g_fEyeX, g_fEyeY, g_fEyeZ, g_fLookX, g_fLookY, g_fLookZ, 0, 1, 0);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    case 0: // overview, top left; its rotations reach only the ground
+        glViewport(0, int(H * 0.5), int(g_fTopLeftW), int(g_fTopLeftH));
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        gluPerspective(70, 1, 1, 50);
+        gluLookAt(0, 0, 7, 0, 0, 0, 0, 1, 0);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glRotatef(30, 1, 0, 0);
+        glRotatef(g_fSpinAngle, 0, 1, 0);
+        // No scissor test: this clears the whole window, erasing the picture of pass -1.
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    case 1: // close-up, top right, with the camera of the whole-window pass
+        glViewport(int(W * 0.5), int(H * 0.5), int(g_fTopRightW), int(g_fTopRightH));
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        pFrame->SetTimer(8, 2, nullptr);
+        gluPerspective(20, W / H, kNear, 100);
+        gluLookAt(g_fEyeX, g_fEyeY, g_fEyeZ, g_fLookX, g_fLookY, g_fLookZ, 0, 1, 0);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        break;
+    case 3: // orthographic, bottom right
+        glViewport(int(W * 0.5), 0, int(g_fBottomRightW), int(g_fBottomRightH));
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-3, 3, -3, 3, 1, 50);
+        gluLookAt(0, 0, 5, 0, 0, 0, 0, 1, 0);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        break;
+    }
+}
+
+// The scene of every pass. Nothing is hidden by depth, so this order decides what lies over
+// what. The station stands 6 units in front of the camera; the ground keeps the pass's own
+// modelview matrix.
+void DrawPassScene() {
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslatef(0, 0, -6);
+    glPushMatrix();
+    DrawTower();
+    glRotatef(g_fSpinAngle, 0, 1, 0);
+    glRotatef(g_fTilt, 1, 0, 0);
+    DrawAircraft();
+    DrawDish();
+    glPopMatrix();
+    if (!g_bStarted)
+        g_textOverlay.DrawSignature();
+    glPopMatrix();
+    DrawGround();
+}
+
+// The radar scope in the bottom left, drawn on the projection matrix with both matrices at
+// identity, so that its vertices are normalised device coordinates of its viewport.
+void DrawScopeView(CMainFrame* pFrame) {
+    glViewport(0, 0, int(pFrame->m_fWidth / g_fScopeDivisor),
+               int(pFrame->m_fHeight / g_fScopeDivisor));
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    DrawScope();
+    pFrame->SetTimer(9, 16, nullptr);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+} // namespace
+
+void CMainFrame::DrawScene() {
+    if (!m_bActive)
+        return;
+
+    // One pass over the whole window, then the four views while the layout is on; pass 2
+    // draws the scene a second time into the close-up view before the scope.
+    for (g_nViewPass = -1; g_nViewPass < g_nViewCount; g_nViewPass++) {
+        SetUpPass(this, g_nViewPass);
+        DrawPassScene();
+        if (g_nViewPass == 2)
+            DrawScopeView(this);
+    }
+
+    SwapBuffers(m_hDC);
+    InvalidateRect(nullptr, FALSE);
+    // Single-precision sums; neither angle is ever wrapped.
+    g_fPropAngle = g_fPropAngle + 20.3f;
+    g_fSpinAngle = g_fSpinRate + g_fSpinAngle;
+}

@@ -1,0 +1,40 @@
+#include "tests/support/FakeClock.h"
+
+#include "platform/Clock.h"
+#include "platform/MessagePump.h"
+
+CFakeClock::CFakeClock(LARGE_INTEGER nFrequency, DWORD dwStartMs)
+    : m_dwMs(dwStartMs), m_liCounter(0), m_liFrequency(nFrequency), m_liStepPerRead(0),
+      m_nSleeps(0) {
+    AfxClockSource source;
+    source.frequency = [this](LARGE_INTEGER* p) {
+        *p = m_liFrequency;
+        return m_liFrequency != 0 ? TRUE : FALSE;
+    };
+    source.counter = [this] {
+        m_liCounter += m_liStepPerRead;
+        return m_liCounter;
+    };
+    source.milliseconds = [this] { return m_dwMs; };
+    source.wait = [this](DWORD dwMs) {
+        ++m_nSleeps;
+        Advance(dwMs ? dwMs : 1);
+    };
+    AfxSetClockSource(&source);
+}
+
+CFakeClock::~CFakeClock() {
+    AfxSetClockSource(nullptr);
+}
+
+void CFakeClock::Advance(DWORD dwMs) {
+    m_dwMs += dwMs;
+    m_liCounter += LARGE_INTEGER(dwMs) * m_liFrequency / 1000;
+}
+
+void CFakeClock::RunFor(DWORD dwMs) {
+    for (DWORD i = 0; i < dwMs; ++i) {
+        Advance(1);
+        AfxPumpModal(nullptr);
+    }
+}
