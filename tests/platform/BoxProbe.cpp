@@ -9,7 +9,7 @@
 // tick printed as "tick <n> open <boxes open>". --nested: tick 5 opens a second Yes/No box,
 // caption "Nested", text "第二个框", and prints "inner <answer>" when it is answered. After the
 // box the timer stops; a shown frame then waits up to 10 s for a key press or click and prints
-// it as "key <virtual-key code>" or "click".
+// it as "key <virtual-key code>" or "click". A close request to the frame prints "close".
 // Every run ends with "answer IDYES", "answer IDNO" or "answer IDOK" for the (outer) box.
 #include "platform/MessageBox.h"
 #include "platform/MessagePump.h"
@@ -45,6 +45,7 @@ public:
     void OnTimer(UINT_PTR nIDEvent);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnClose();
 
     BOOL m_bNested;
     int m_nTicks;
@@ -57,6 +58,7 @@ BEGIN_MESSAGE_MAP(CBoxOwner, CFrameWnd)
 ON_WM_TIMER()
 ON_WM_KEYDOWN()
 ON_WM_LBUTTONDOWN()
+ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
 void CBoxOwner::OnTimer(UINT_PTR) {
@@ -76,6 +78,11 @@ void CBoxOwner::OnKeyDown(UINT nChar, UINT, UINT) {
 void CBoxOwner::OnLButtonDown(UINT, CPoint) {
     std::printf("click\n");
     m_bInput = TRUE;
+}
+
+// A close request is only reported: the probe closes its frame itself.
+void CBoxOwner::OnClose() {
+    std::printf("close\n");
 }
 
 int RunOwnedBox(BOOL bShown, BOOL bNested, UINT nType, LPCSTR lpszCaption) {
