@@ -1,5 +1,7 @@
 #include "platform/Clock.h"
 
+#include "platform/Queue.h"
+
 #include <SDL.h>
 
 namespace {
@@ -35,7 +37,7 @@ void AfxWaitForEvents(DWORD dwMilliseconds) {
         return;
     }
     if (SDL_WasInit(SDL_INIT_VIDEO))
-        SDL_WaitEventTimeout(nullptr, int(dwMilliseconds));
+        AfxWaitForWindowEvent(dwMilliseconds);
     else
         SDL_Delay(dwMilliseconds);
 }

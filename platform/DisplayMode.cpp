@@ -12,6 +12,10 @@ SDL_DisplayMode g_fullScreenMode;
 int g_nCursorCount = 0;
 
 BOOL FindMode(DWORD dwWidth, DWORD dwHeight, SDL_DisplayMode* pMode) {
+    // The desktop's own mode is always on offer, also where the driver lists no modes.
+    if (SDL_GetDesktopDisplayMode(0, pMode) == 0 && DWORD(pMode->w) == dwWidth &&
+        DWORD(pMode->h) == dwHeight)
+        return TRUE;
     const int nModes = SDL_GetNumDisplayModes(0);
     for (int i = 0; i < nModes; ++i)
         if (SDL_GetDisplayMode(0, i, pMode) == 0 && DWORD(pMode->w) == dwWidth &&

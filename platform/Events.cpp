@@ -117,31 +117,40 @@ void WindowEvent(HWND hWnd, const SDL_WindowEvent& e) {
         break;
     }
 }
+void Translate(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (HWND hWnd = AfxWindowFromId(e.key.windowID))
+            Key(hWnd, e.key, e.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (HWND hWnd = AfxWindowFromId(e.button.windowID))
+            Button(hWnd, e.button, e.type == SDL_MOUSEBUTTONDOWN ? WM_LBUTTONDOWN : WM_LBUTTONUP);
+        break;
+    case SDL_WINDOWEVENT:
+        if (HWND hWnd = AfxWindowFromId(e.window.windowID))
+            WindowEvent(hWnd, e.window);
+        break;
+    default:
+        break;
+    }
+}
 } // namespace
 
 void AfxTranslateEvents() {
     if (!SDL_WasInit(SDL_INIT_VIDEO))
         return;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (HWND hWnd = AfxWindowFromId(e.key.windowID))
-                Key(hWnd, e.key, e.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP);
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (HWND hWnd = AfxWindowFromId(e.button.windowID))
-                Button(hWnd, e.button,
-                       e.type == SDL_MOUSEBUTTONDOWN ? WM_LBUTTONDOWN : WM_LBUTTONUP);
-            break;
-        case SDL_WINDOWEVENT:
-            if (HWND hWnd = AfxWindowFromId(e.window.windowID))
-                WindowEvent(hWnd, e.window);
-            break;
-        default:
-            break;
-        }
-    }
+    while (SDL_PollEvent(&e))
+        Translate(e);
+}
+
+// Waiting needs an event record: without one SDL reports its own poll marker as an event and
+// never sleeps. The event taken is translated at once, ahead of any that came after it.
+void AfxWaitForWindowEvent(DWORD dwMilliseconds) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, int(dwMilliseconds)))
+        Translate(e);
 }

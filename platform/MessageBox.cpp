@@ -41,12 +41,7 @@ struct CBoxState {
 };
 
 std::string CaptionShown(LPCSTR lpszCaption) {
-    if (lpszCaption)
-        return AfxGbkToUtf8(lpszCaption);
-    const CWinApp* pApp = AfxGetApp();
-    if (pApp && pApp->m_pszAppName)
-        return AfxGbkToUtf8(pApp->m_pszAppName);
-    return "RadarScene";
+    return AfxGbkToUtf8(lpszCaption ? lpszCaption : AfxGetAppName());
 }
 
 BOOL IsYesNo(UINT nType) {
@@ -72,6 +67,9 @@ BOOL OpenDisplay() {
     if (nState == 0) {
         nState = -1;
         if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) {
+            // The program's windows are X11 windows where X11 is there (also under
+            // Xwayland); a box on the same kind of window can be made transient for them.
+            gdk_set_allowed_backends("x11,*");
             gtk_disable_setlocale();
             std::setlocale(LC_CTYPE, "");
             std::setlocale(LC_MESSAGES, "");
@@ -189,18 +187,23 @@ GtkWidget* CreateDialog(const std::string& text, const std::string& caption, CBo
 }
 
 // Marks the box as belonging to the owner's window, so the window manager keeps it above the
-// owner and centres it there. Only X11 lets a window name a foreign one as its parent.
+// owner. Only X11 lets a window name a foreign one as its parent. An owner that is not shown
+// yet (the start hint comes before the frame is shown) is left out: some window managers do not
+// show a dialog whose parent is hidden.
 void SetOwner(GtkWidget* pDialog, HWND hOwner) {
 #ifdef GDK_WINDOWING_X11
     const unsigned long nOwner = hOwner ? AfxGetNativeWindow(hOwner) : 0;
     GdkDisplay* pDisplay = gtk_widget_get_display(pDialog);
     if (nOwner == 0 || !GDK_IS_X11_DISPLAY(pDisplay))
         return;
+    // A foreign window that is gone is none; one that is not mapped reports itself hidden.
     GdkWindow* pParent = gdk_x11_window_foreign_new_for_display(pDisplay, nOwner);
     if (!pParent)
         return;
-    gtk_widget_realize(pDialog);
-    gdk_window_set_transient_for(gtk_widget_get_window(pDialog), pParent);
+    if (gdk_window_is_visible(pParent)) {
+        gtk_widget_realize(pDialog);
+        gdk_window_set_transient_for(gtk_widget_get_window(pDialog), pParent);
+    }
     g_object_unref(pParent);
 #else
     (void)pDialog;
@@ -208,8 +211,9 @@ void SetOwner(GtkWidget* pDialog, HWND hOwner) {
 #endif
 }
 
-// Sleeps until a GTK event arrives or nTimeoutMs pass, then dispatches what arrived.
-void WaitForGtk(int nTimeoutMs) {
+// One round of GTK's own loop: sleeps until a GTK event arrives or nTimeoutMs pass, then
+// dispatches whatever is ready.
+void IterateGtk(int nTimeoutMs) {
     GMainContext* pContext = g_main_context_default();
     if (!g_main_context_acquire(pContext))
         return;
@@ -218,17 +222,20 @@ void WaitForGtk(int nTimeoutMs) {
     GPollFD fds[32];
     gint nContextTimeout = -1;
     const gint nFds =
-        g_main_context_query(pContext, nMaxPriority, &nContextTimeout, fds, G_N_ELEMENTS(fds));
+        MIN(gint(G_N_ELEMENTS(fds)),
+            g_main_context_query(pContext, nMaxPriority, &nContextTimeout, fds, G_N_ELEMENTS(fds)));
     if (nContextTimeout >= 0 && nContextTimeout < nTimeoutMs)
         nTimeoutMs = nContextTimeout;
-    g_poll(fds, guint(MIN(nFds, gint(G_N_ELEMENTS(fds)))), nTimeoutMs);
-    if (g_main_context_check(pContext, nMaxPriority, fds, MIN(nFds, gint(G_N_ELEMENTS(fds)))))
+    g_poll(fds, guint(nFds), nTimeoutMs);
+    if (g_main_context_check(pContext, nMaxPriority, fds, nFds))
         g_main_context_dispatch(pContext);
     g_main_context_release(pContext);
 }
 
-// The box's own loop: GTK events, then the thread's messages and timer ticks (the owner's
-// input is dropped), then a sleep until the next timer or event.
+// The box's own loop, a round at a time: the thread's messages and due timer ticks (the owner's
+// input is dropped), then GTK's events, waiting for them until the next timer falls due. A
+// timer tick may open another box inside the round; a box that was answered meanwhile ends its
+// loop as soon as control comes back to it.
 int RunDialog(HWND hOwner, const std::string& text, const std::string& caption, UINT nType) {
     CBoxState state = {nType, 0, FALSE};
     GtkWidget* pDialog = CreateDialog(text, caption, &state);
@@ -236,19 +243,13 @@ int RunDialog(HWND hOwner, const std::string& text, const std::string& caption, 
     gtk_window_present(GTK_WINDOW(pDialog));
 
     while (!state.m_bAnswered) {
-        while (g_main_context_iteration(nullptr, FALSE) && !state.m_bAnswered) {
-        }
-        if (state.m_bAnswered)
-            break;
         const int nNextTimer = AfxPumpModal(hOwner);
         if (state.m_bAnswered)
             break;
-        WaitForGtk(nNextTimer < 0 ? g_nMaxWaitMs : MIN(nNextTimer, g_nMaxWaitMs));
+        IterateGtk(nNextTimer < 0 ? g_nMaxWaitMs : MIN(nNextTimer, g_nMaxWaitMs));
     }
 
     gtk_widget_destroy(pDialog);
-    while (g_main_context_iteration(nullptr, FALSE)) {
-    }
     gdk_display_flush(gdk_display_get_default());
     return state.m_nResponse;
 }

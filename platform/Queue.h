@@ -20,3 +20,5 @@ int AfxGetQuitCode();
 void AfxRequestClose();
 // Translates SDL's pending events into window messages (platform/Events.cpp).
 void AfxTranslateEvents();
+// Sleeps up to dwMilliseconds until SDL has an event, which then goes into the queue.
+void AfxWaitForWindowEvent(DWORD dwMilliseconds);

@@ -27,13 +27,13 @@ std::u32string DecodeGbk(LPCSTR pszText, int nLength) {
 
 BOOL RenderTextBitmap(HFONT hFont, LPCSTR pszText, int nLength, TEXTBITMAP* pBitmap) {
     FONTMETRICS metrics;
-    if (!pBitmap || !GetFontMetrics(hFont, &metrics))
+    if (!pszText || !pBitmap || !GetFontMetrics(hFont, &metrics))
         return FALSE;
 
     // 1. The glyphs and the extent: advances side by side, one line high.
     std::vector<GLYPHBITMAP> glyphs;
     int cx = 0;
-    for (char32_t cp : DecodeGbk(pszText ? pszText : "", pszText ? nLength : 0)) {
+    for (char32_t cp : DecodeGbk(pszText, nLength)) {
         GLYPHBITMAP glyph;
         if (!GetGlyphBitmap(hFont, cp, &glyph))
             continue;

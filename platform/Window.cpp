@@ -7,6 +7,7 @@
 #include <SDL_syswm.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -50,6 +51,21 @@ BOOL AfxInitPlatform() {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Only a desktop counts as a display, and only the one the environment names is tried;
+    // SDL's other drivers are for tests that ask for them.
+    const char* pszAsked = std::getenv("SDL_VIDEODRIVER");
+    if (!pszAsked || !*pszAsked) {
+        std::string drivers;
+        if (std::getenv("DISPLAY"))
+            drivers = "x11";
+        if (std::getenv("WAYLAND_DISPLAY"))
+            drivers += drivers.empty() ? "wayland" : ",wayland";
+        if (drivers.empty()) {
+            SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+            return FALSE;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 

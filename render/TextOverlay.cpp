@@ -41,8 +41,8 @@ void CTextOverlay::PrintAt(float x, float y, std::string text, HFONT font, float
     glDisable(GL_LIGHTING);
     // With lighting off the raster position takes this colour.
     glColor3f(r, g, b);
-    // Overlay coordinates are 800 by 600 units to the unit square, one unit in front of the
-    // camera.
+    // 800 overlay units across and 600 up make one unit of the camera's frame; the text
+    // stands one unit in front of the camera.
     glTranslatef(x * 0.00125f, y * 0.0016666667f, -1);
     DrawString(0, 0, text.c_str(), font);
     glEnable(GL_LIGHTING);

@@ -5,7 +5,7 @@
 
 CFakeClock::CFakeClock(LARGE_INTEGER nFrequency, DWORD dwStartMs)
     : m_dwMs(dwStartMs), m_liCounter(0), m_liFrequency(nFrequency), m_liStepPerRead(0),
-      m_nSleeps(0) {
+      m_nReadsPerMs(0), m_nSleeps(0), m_nMsReads(0) {
     AfxClockSource source;
     source.frequency = [this](LARGE_INTEGER* p) {
         *p = m_liFrequency;
@@ -15,7 +15,11 @@ CFakeClock::CFakeClock(LARGE_INTEGER nFrequency, DWORD dwStartMs)
         m_liCounter += m_liStepPerRead;
         return m_liCounter;
     };
-    source.milliseconds = [this] { return m_dwMs; };
+    source.milliseconds = [this] {
+        if (m_nReadsPerMs && ++m_nMsReads % m_nReadsPerMs == 0)
+            ++m_dwMs;
+        return m_dwMs;
+    };
     source.wait = [this](DWORD dwMs) {
         ++m_nSleeps;
         Advance(dwMs ? dwMs : 1);

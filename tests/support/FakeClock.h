@@ -24,6 +24,11 @@ public:
     LARGE_INTEGER m_liFrequency;
     // Counter ticks added on every read of the counter (0: the counter moves only with time).
     LARGE_INTEGER m_liStepPerRead;
+    // The millisecond clock moves on by one every this many reads of it (0: only with time).
+    int m_nReadsPerMs;
     // Sleeps asked for, in milliseconds, in order.
     int m_nSleeps;
+
+private:
+    int m_nMsReads;
 };

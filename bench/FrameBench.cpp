@@ -1,0 +1,125 @@
+// Cost of one frame on the real main frame (SDL's offscreen driver unless a display is asked
+// for): milliseconds per DrawScene for the start scene, the four-view layout, and the four-view
+// layout with the sphere wave at the reach of the closing sequence; for the last also a bare
+// replay of the same display lists in the same order, each under the viewport, matrices,
+// colour and line width it had in the frame, and the ratio of the two. The program is linked with
+// glCallList wrapped, to note the lists one frame replays and the state each is replayed in.
+#include "scene/SceneState.h"
+#include "tests/support/TestFrame.h"
+
+#include <GL/gl.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct CallRecord {
+    GLuint nList;
+    GLint viewport[4];
+    GLfloat projection[16];
+    GLfloat modelview[16];
+    GLfloat colour[4];
+    GLfloat lineWidth;
+};
+
+bool s_bNoting;
+std::vector<CallRecord> s_calls;
+
+} // namespace
+
+extern "C" {
+void __real_glCallList(GLuint list);
+
+void __wrap_glCallList(GLuint list) {
+    if (s_bNoting) {
+        CallRecord r;
+        r.nList = list;
+        glGetIntegerv(GL_VIEWPORT, r.viewport);
+        glGetFloatv(GL_PROJECTION_MATRIX, r.projection);
+        glGetFloatv(GL_MODELVIEW_MATRIX, r.modelview);
+        glGetFloatv(GL_CURRENT_COLOR, r.colour);
+        glGetFloatv(GL_LINE_WIDTH, &r.lineWidth);
+        s_calls.push_back(r);
+    }
+    __real_glCallList(list);
+}
+}
+
+namespace {
+
+// Milliseconds per call of draw, each call finished by glFinish, after one untimed call.
+template <class F> double MsPer(int n, F draw) {
+    draw();
+    glFinish();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < n; i++) {
+        draw();
+        glFinish();
+    }
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    return took.count() / n;
+}
+
+// The noted lists, with nothing else: only the state each list was called in.
+void ReplayLists() {
+    const CallRecord* pLast = nullptr;
+    for (const CallRecord& r : s_calls) {
+        if (!pLast || std::memcmp(r.viewport, pLast->viewport, sizeof r.viewport) != 0)
+            glViewport(r.viewport[0], r.viewport[1], r.viewport[2], r.viewport[3]);
+        if (!pLast || std::memcmp(r.projection, pLast->projection, sizeof r.projection) != 0) {
+            glMatrixMode(GL_PROJECTION);
+            glLoadMatrixf(r.projection);
+            glMatrixMode(GL_MODELVIEW);
+        }
+        if (!pLast || r.lineWidth != pLast->lineWidth)
+            glLineWidth(r.lineWidth);
+        glLoadMatrixf(r.modelview);
+        glColor4fv(r.colour);
+        __real_glCallList(r.nList);
+        pLast = &r;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const int nScale = argc > 1 ? std::atoi(argv[1]) : 1; // more frames for steadier figures
+    CTestFrame frame;
+    CMainFrame* pFrame = frame.Frame();
+    if (!pFrame) {
+        std::fprintf(stderr, "no main frame\n");
+        return 1;
+    }
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    std::printf("renderer %s, LP_NUM_THREADS=%s\n", glGetString(GL_RENDERER),
+                threads ? threads : "(default)");
+
+    g_nViewCount = 0;
+    const double start = MsPer(200 * nScale, [&] { pFrame->DrawScene(); });
+    std::printf("start scene             %8.3f ms per frame\n", start);
+
+    g_nViewCount = 4;
+    const double four = MsPer(100 * nScale, [&] { pFrame->DrawScene(); });
+    std::printf("four views              %8.3f ms per frame\n", four);
+
+    g_fWaveReach = 6;
+    pFrame->DrawScene(); // compiles the 1200 spheres
+    s_bNoting = true;
+    pFrame->DrawScene();
+    s_bNoting = false;
+    // Alternated, best of several rounds: other load on the machine only ever adds time.
+    double heavy = 1e9, bare = 1e9;
+    for (int round = 0; round < 4 * nScale; round++) {
+        heavy = std::min(heavy, MsPer(2, [&] { pFrame->DrawScene(); }));
+        bare = std::min(bare, MsPer(2, ReplayLists));
+    }
+    std::printf("four views, reach 6     %8.3f ms per frame (%zu lists)\n", heavy, s_calls.size());
+    std::printf("bare replay of the same %8.3f ms per frame\n", bare);
+    std::printf("frame / bare replay     %8.3f\n", heavy / bare);
+    return 0;
+}

@@ -1,0 +1,178 @@
+// The user's controls: the keys move the observer, pause and resume, attack, close, choose the
+// camera, the view layout and the scope zoom, and show the help; the left button starts the
+// radar.
+#include "app/MainFrame.h"
+#include "scene/SceneState.h"
+
+#include <cmath>
+
+namespace {
+
+// The help: what the four views show and which keys work them.
+// X1左上：全局视图
+//
+// X2左下：雷达内部追踪显示器
+// (N & M:放大显示开关)
+//
+// X3右上：近距视觉转换A/S
+//
+// X2右下：按glOrtho正交投影
+//
+//
+// (按F1键显示此视区帮助)
+#define HELP_VIEWS                                                                                 \
+    "X1\xD7\xF3\xC9\xCF\xA3\xBA\xC8\xAB\xBE\xD6\xCA\xD3\xCD\xBC\n"                                 \
+    "\n"                                                                                           \
+    "X2\xD7\xF3\xCF\xC2\xA3\xBA\xC0\xD7\xB4\xEF\xC4\xDA\xB2\xBF\xD7\xB7\xD7\xD9\xCF\xD4\xCA\xBE"   \
+    "\xC6\xF7\n"                                                                                   \
+    "(N & M:\xB7\xC5\xB4\xF3\xCF\xD4\xCA\xBE\xBF\xAA\xB9\xD8)\n"                                   \
+    "\n"                                                                                           \
+    "X3\xD3\xD2\xC9\xCF\xA3\xBA\xBD\xFC\xBE\xE0\xCA\xD3\xBE\xF5\xD7\xAA\xBB\xBB"                   \
+    "A/S\n"                                                                                        \
+    "\n"                                                                                           \
+    "X2\xD3\xD2\xCF\xC2\xA3\xBA\xB0\xB4glOrtho\xD5\xFD\xBD\xBB\xCD\xB6\xD3\xB0\n"                  \
+    "\n"                                                                                           \
+    "\n"                                                                                           \
+    "(\xB0\xB4"                                                                                    \
+    "F1\xBC\xFC\xCF\xD4\xCA\xBE\xB4\xCB\xCA\xD3\xC7\xF8\xB0\xEF\xD6\xFA)"
+
+// F1: the help.
+const char kViewHelp[] = HELP_VIEWS;
+
+// Z: the help, announced by one line.
+// 接下来将开放视区
+//
+// (the help)
+const char kOpenViewsHelp[] = "\xBD\xD3\xCF\xC2\xC0\xB4\xBD\xAB\xBF\xAA\xB7\xC5\xCA\xD3\xC7\xF8\n"
+                              "\n" HELP_VIEWS;
+
+#undef HELP_VIEWS
+
+} // namespace
+
+void CMainFrame::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
+    Default();
+
+    // Keys that move the observer, pause and resume, attack, close.
+    switch (nChar) {
+    case VK_ESCAPE:
+        PostMessage(WM_CLOSE, 0, 0);
+        break;
+    case VK_SPACE: // pause
+        KillTimer(4);
+        g_fTilt = 0;
+        g_fSpinRate = 0;
+        break;
+    case VK_PRIOR: // look higher; past 60 the lift wraps to 0
+        g_fLift += g_fMoveStep * 0.25;
+        if (g_fLift > 60.0)
+            g_fLift = 0;
+        break;
+    case VK_NEXT: // look lower; held at -60
+        g_fLift -= g_fMoveStep * 0.25;
+        if (g_fLift < -60.0)
+            g_fLift = -60;
+        break;
+    case VK_END: // closing sequence
+        SetTimer(6, 10, nullptr);
+        g_fBeamLength = 0;
+        break;
+    case VK_HOME: // attack
+        SetTimer(5, 100, nullptr);
+        g_fHitMark = g_fHitTicks;
+        g_fBeamLength = 0;
+        g_fBeamWidth = 0.1f;
+        break;
+    case VK_LEFT: // one degree to the left
+        g_fHeading -= 2.0 * g_fMoveStep;
+        break;
+    case VK_UP: { // forward along the heading, in the horizontal plane
+        const double a = g_fHeading * kDegToRad;
+        g_fEyeX += g_fMoveStep * std::sin(a);
+        g_fEyeZ -= g_fMoveStep * std::cos(a);
+        break;
+    }
+    case VK_RIGHT: // one degree to the right
+        g_fHeading += 2.0 * g_fMoveStep;
+        break;
+    case VK_DOWN: { // backward along the heading
+        const double a = g_fHeading * kDegToRad;
+        g_fEyeX -= g_fMoveStep * std::sin(a);
+        g_fEyeZ += g_fMoveStep * std::cos(a);
+        break;
+    }
+    case VK_INSERT: // resume, spinning faster than at start
+        SetTimer(4, 70, nullptr);
+        g_fTilt = 0;
+        g_fSpinRate = 1.4f;
+        break;
+    }
+
+    // Every key: the observer looks 4 units ahead along the heading, g_fLift above the eye.
+    const double a = g_fHeading * kDegToRad;
+    g_fLookX = g_fEyeX + 4.0 * std::sin(a);
+    g_fLookY = g_fEyeY + g_fLift;
+    g_fLookZ = g_fEyeZ - 4.0 * std::cos(a);
+
+    // Keys that choose the camera, the layout and the scope zoom, and the help.
+    switch (nChar) {
+    case 'A': // ride with the aircraft
+        KillTimer(8);
+        SetTimer(7, 2, nullptr);
+        break;
+    case 'D': // back to the observer, in place of the look-at point above
+        KillTimer(7);
+        KillTimer(8);
+        g_fEyeX = 0;
+        g_fEyeY = 0;
+        g_fEyeZ = 5;
+        g_fLookX = 0;
+        g_fLookY = 0;
+        g_fLookZ = 0;
+        break;
+    case 'M': // scope back to its quarter, the other views back to half size
+        KillTimer(10);
+        SetTimer(11, 50, nullptr);
+        g_fTopLeftW = m_fWidth * 0.5;
+        g_fTopRightW = m_fWidth * 0.5;
+        g_fBottomRightW = m_fWidth * 0.5;
+        g_fTopLeftH = m_fHeight * 0.5;
+        g_fTopRightH = m_fHeight * 0.5;
+        g_fBottomRightH = m_fHeight * 0.5;
+        break;
+    case 'N': // scope enlarged, the other views hidden
+        KillTimer(11);
+        SetTimer(10, 50, nullptr);
+        g_fTopLeftW = 0;
+        g_fTopLeftH = 0;
+        g_fTopRightW = 0;
+        g_fTopRightH = 0;
+        g_fBottomRightW = 0;
+        g_fBottomRightH = 0;
+        break;
+    case 'S': // sit in the radar
+        KillTimer(7);
+        SetTimer(8, 2, nullptr);
+        break;
+    case 'X': // single view
+        g_nViewCount = 0;
+        break;
+    case 'Z': // four views, announced by the help
+        g_nViewCount = 4;
+        MessageBox(kOpenViewsHelp, nullptr, MB_OK);
+        break;
+    case VK_F1:
+        MessageBox(kViewHelp, nullptr, MB_OK);
+        break;
+    }
+}
+
+void CMainFrame::OnLButtonDown(UINT /*nFlags*/, CPoint /*point*/) {
+    g_fStrutTipColor[1] = 0; // the swinging ends of the struts turn red
+    g_fStrutTipColor[2] = 0;
+    g_fBlipSize = 7.0f;
+    SetTimer(1, 100, nullptr);
+    SetTimer(4, 70, nullptr);
+    g_bStarted = 1;
+    Default();
+}

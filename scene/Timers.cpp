@@ -1,0 +1,191 @@
+// The animation timers: each tick of ids 1 to 11 advances one strand of the scene by fixed
+// steps, then every tick requests a repaint and gets the default handling.
+//
+// Every update widens the float to double, adds a double constant and stores the nearest float;
+// the tick counts and end values of each strand follow from that, so the constants below are
+// written as doubles on purpose.
+#include "app/MainFrame.h"
+#include "scene/Oscillator.h"
+#include "scene/SceneState.h"
+
+#include <GL/gl.h>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Where the aircraft flies as seen from the radar centre (0, 0, -6): 7 units out along the
+// spin and tilt, rounded toward zero to a whole horizontal distance h and height v.
+struct CAircraftBearing {
+    int nHorizontal;
+    int nVertical;
+    double dSpin; // radians
+};
+
+CAircraftBearing BearingOfAircraft() {
+    const double t = g_fTilt * kDegToRad;
+    const double s = g_fSpinAngle * kDegToRad;
+    return {std::abs(static_cast<int>(7.0 * std::cos(t))),
+            std::abs(static_cast<int>(7.0 * std::sin(t))), s};
+}
+
+} // namespace
+
+void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
+    switch (nIDEvent) {
+    case 1:                                        // strut swing and aircraft fade-in, 100 ms
+        if (g_fStrutAngle <= 0.5235987666666667) { // 30 degrees
+            g_fStrutAngle += 0.016362461458333335; // pi / 192
+            g_fPlaneShade += 0.02;
+        }
+        if (g_fStrutAngle > 0.392699075) // 22.5 degrees: the colour cycle runs from here on
+            SetTimer(2, 100, nullptr);
+        break;
+
+    case 2: // strut colour cycle, 100 ms
+        if (g_fStrutBaseColor[1] > 0.0) {
+            g_fStrutBaseColor[1] -= 0.02;
+            g_fStrutBaseColor[2] -= 0.02;
+            g_fWaveGreen += 0.0032;
+            if (g_fStrutBaseColor[1] <= 0.5) // second half of the cycle builds the emission up
+                SetTimer(3, 50, nullptr);
+        }
+        if (g_fStrutTipColor[1] < 1.0) {
+            g_fStrutTipColor[1] += 0.02;
+            g_fStrutTipColor[2] += 0.02;
+        }
+        if (g_fStrutBaseColor[1] < 0.0) {
+            g_fStrutBaseColor[1] = 1;
+            g_fStrutBaseColor[2] = 1;
+            g_fWaveGreen = 0.01f;
+        }
+        break;
+
+    case 3: // emission build-up, 50 ms
+        if (g_fWaveReach <= 0.3)
+            g_fWaveReach += 0.01;
+        if (g_fRingRadius[0] <= 0.35)
+            g_fRingRadius[0] += 0.01;
+        if (g_fRingRadius[1] <= 0.45)
+            g_fRingRadius[1] += 0.012;
+        if (g_fRingRadius[2] <= 0.55)
+            g_fRingRadius[2] += 0.014;
+        break;
+
+    case 4: // tilt oscillation, 70 ms
+        StepOscillator(g_fTilt, g_fTiltHigh, g_fTiltLow, g_fTiltPhase, -40.0, 0.0);
+        break;
+
+    case 5: // attack, 100 ms
+        if (g_fWaveReach <= 0.5 && g_fBeamWidth > 0.01)
+            g_fWaveReach += 0.04;
+        if (g_fRingRadius[0] <= 0.55)
+            g_fRingRadius[0] += 0.04;
+        if (g_fRingRadius[1] <= 0.65)
+            g_fRingRadius[1] += 0.048;
+        if (g_fRingRadius[2] <= 0.75)
+            g_fRingRadius[2] += 0.056;
+        if (g_fBeamLength < 5.8 && g_fWaveReach >= 0.45) {
+            g_fBeamLength += g_fBeamGrowth;
+            g_fBeamGrowth += 0.05;
+        }
+        if (g_fPlaneBank > 0.0 && g_fBeamLength >= 0.6 && g_fBeamWidth > 0.0)
+            g_fPlaneBank -= 8.0;
+        if (g_fBeamLength >= 5.6 && g_fBeamWidth >= 0.0) { // the beam hits: narrow it
+            g_fBeamWidth -= 0.02;
+            g_fHitTicks += 1.0;
+        }
+        if (g_fHitMark + 3.0 < g_fHitTicks && g_fPlaneBank < 40.0) // the aircraft recovers
+            g_fPlaneBank += 5.0;
+        if (g_fHitTicks > g_fHitMark && g_fWaveReach >= 0.3)
+            g_fWaveReach -= 0.04;
+        break;
+
+    case 6: // closing sequence, 10 ms
+        KillTimer(2);
+        KillTimer(5);
+
+        // First phase: the wave and the rings shrink while the third ring is positive.
+        if (g_fRingRadius[2] > 0.0 && g_fWaveReach >= 0.0)
+            g_fWaveReach -= 0.04;
+        if (g_fRingRadius[2] > 0.0 && g_fRingRadius[0] >= 0.0)
+            g_fRingRadius[0] -= 0.04;
+        if (g_fRingRadius[1] >= 0.0)
+            g_fRingRadius[1] -= 0.048;
+        if (g_fRingRadius[2] >= -0.01)
+            g_fRingRadius[2] -= 0.056;
+        if (g_fRingRadius[2] > 0.0)
+            break;
+
+        // Second phase: the ending colours and a positional light, then the wave and the
+        // first ring grow with an accelerating step while the emission moves out.
+        g_fWaveRed = 0.1f;
+        g_fWaveGreen = 0.1f;
+        g_fWaveBlue = 0.15f;
+        g_fWaveAlpha = 0.05f;
+        g_fLightW = 0.1f;
+        if (g_fWaveReach > 6.0)
+            break;
+
+        g_fWaveReach += g_fWaveAccel;
+        g_fRingRadius[0] += g_fWaveAccel;
+        g_fWaveAccel += 0.001;
+        g_fRingBlue += 0.5;
+        g_fEmitterZ += 0.03;
+
+        if (g_fEmitterZ >= g_fDishRadius + 2.0) { // out past the dish: no blending, judder
+            glDisable(GL_BLEND);
+            StepOscillator(g_fEyeY, g_fBobHigh, g_fBobLow, g_fBobPhase, 0.0, 0.5);
+        }
+
+        if (g_fWaveReach >= 6.0) {
+            KillTimer(6);
+            MessageBox("To be continued...", nullptr, MB_OK);
+            PostMessage(WM_CLOSE, 0, 0);
+        }
+        break;
+
+    case 7: { // aircraft-view camera, 2 ms: ride with the aircraft, look at the radar centre
+        const CAircraftBearing b = BearingOfAircraft();
+        g_fEyeX = b.nHorizontal * std::sin(b.dSpin);
+        g_fEyeY = b.nVertical;
+        g_fEyeZ = b.nHorizontal * std::cos(b.dSpin) - 6.0;
+        g_fLookX = 0;
+        g_fLookY = 0;
+        g_fLookZ = -6;
+        break;
+    }
+
+    case 8: { // radar-view camera, 2 ms: sit in the radar centre, look at the aircraft
+        const CAircraftBearing b = BearingOfAircraft();
+        g_fLookX = b.nHorizontal * std::sin(b.dSpin);
+        g_fEyeX = 0;
+        g_fEyeY = 0;
+        g_fEyeZ = -6;
+        g_fLookY = b.nVertical;
+        g_fLookZ = b.nHorizontal * std::cos(b.dSpin) - 6.0;
+        break;
+    }
+
+    case 9: // scope rings, 16 ms
+        for (float& fRing : g_fScopeRing)
+            fRing += 0.05;
+        for (float& fRing : g_fScopeRing)
+            if (fRing >= 0.8)
+                fRing = 0;
+        break;
+
+    case 10: // scope enlarging, 50 ms
+        if (g_fScopeDivisor >= 1.0)
+            g_fScopeDivisor -= 0.05;
+        break;
+
+    case 11: // scope restoring, 50 ms
+        if (g_fScopeDivisor <= 2.0)
+            g_fScopeDivisor += 0.05;
+        break;
+    }
+
+    InvalidateRect(nullptr, TRUE);
+    Default();
+}

@@ -1,0 +1,249 @@
+// The paced frame loop on a clock that moves only when told: every frame drawn records the
+// clock sample taken just before it.
+#include "app/SceneApp.h"
+#include "platform/Seams.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/TestFrame.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// A window whose key and timer handlers are the test's.
+class CHookWnd : public CFrameWnd {
+public:
+    static CHookWnd* Make() {
+        CHookWnd* p = new CHookWnd;
+        RECT rc{0, 0, 32, 32};
+        return p->Create(nullptr, "hook", WS_OVERLAPPEDWINDOW, rc) ? p : nullptr;
+    }
+    void OnKeyDown(UINT nChar, UINT, UINT) {
+        if (m_onKey)
+            m_onKey(nChar);
+    }
+    void OnTimer(UINT_PTR nIDEvent) {
+        if (m_onTimer)
+            m_onTimer(nIDEvent);
+    }
+    std::function<void(UINT)> m_onKey;
+    std::function<void(UINT_PTR)> m_onTimer;
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CHookWnd, CFrameWnd)
+ON_WM_KEYDOWN()
+ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+class FrameLoopTest : public ::testing::Test {
+protected:
+    // Makes the frame (on the real clock), then installs the test clock and the frame record.
+    void Start(LARGE_INTEGER liFrequency, DWORD dwStartMs = 1000) {
+        m_pTestFrame = std::make_unique<CTestFrame>(TRUE);
+        ASSERT_NE(m_pTestFrame->Frame(), nullptr);
+        m_app.m_pMainWnd = m_pTestFrame->Frame();
+        m_pClock = std::make_unique<CFakeClock>(liFrequency, dwStartMs);
+        AfxSetSwapHook([this] {
+            m_frames.push_back(m_app.m_liNow);
+            if (m_onFrame)
+                m_onFrame(m_frames.size() - 1);
+        });
+    }
+    void TearDown() override {
+        AfxSetSwapHook(nullptr);
+        m_pClock.reset();
+        m_app.m_pMainWnd = nullptr; // the frame's end posts no quit for the next case
+        m_pTestFrame.reset();
+    }
+    // Frames after the first, as differences of their samples.
+    std::vector<LARGE_INTEGER> Spacing(std::size_t from = 0, std::size_t to = SIZE_MAX) const {
+        std::vector<LARGE_INTEGER> d;
+        for (std::size_t i = from + 1; i < std::min(to, m_frames.size()); ++i)
+            d.push_back(m_frames[i] - m_frames[i - 1]);
+        return d;
+    }
+    static std::vector<LARGE_INTEGER> Repeat(LARGE_INTEGER v, std::size_t n) {
+        return std::vector<LARGE_INTEGER>(n, v);
+    }
+
+    CSceneApp m_app;
+    std::unique_ptr<CTestFrame> m_pTestFrame;
+    std::unique_ptr<CFakeClock> m_pClock;
+    std::vector<LARGE_INTEGER> m_frames;
+    std::function<void(std::size_t)> m_onFrame; // called after frame n is presented
+};
+
+void QuitAfter(std::function<void(std::size_t)>& onFrame, std::size_t nFrames, int nCode = 0) {
+    onFrame = [=](std::size_t n) {
+        if (n + 1 == nFrames)
+            AfxPostQuitMessage(nCode);
+    };
+}
+} // namespace
+
+// The interval is the counter's frequency over 90, truncated; the first frame is due as soon
+// as the clock has moved past the start sample, and every later one at the first sample past
+// the previous sample plus the interval. Between frames the loop sleeps.
+TEST_F(FrameLoopTest, IntervalAndStrictDueTest) {
+    const struct {
+        LARGE_INTEGER liFrequency;
+        UINT nTicks;
+    } cases[] = {{900000, 10000}, {900089, 10000}, {899999, 9999}, {1000000000, 11111111}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.liFrequency);
+        m_frames.clear();
+        Start(c.liFrequency);
+        m_pClock->m_liStepPerRead = 1;
+        QuitAfter(m_onFrame, 8);
+        EXPECT_EQ(m_app.Run(), 0);
+        EXPECT_TRUE(m_app.m_bPerfCounter);
+        EXPECT_EQ(m_app.m_nFrameTicks, c.nTicks);
+        ASSERT_EQ(m_frames.size(), 8u);
+        EXPECT_EQ(m_frames[0], 2); // start sample 1, the next sample 2 is past it
+        EXPECT_EQ(Spacing(), Repeat(c.nTicks + 1, 7));
+        EXPECT_GE(m_pClock->m_nSleeps, 7);
+        TearDown();
+    }
+}
+
+// Messages come first: a steady stream holds frames back; afterwards one frame comes at the
+// first empty poll and the schedule restarts from it, with no burst of catch-up frames.
+TEST_F(FrameLoopTest, MessagesBeforeFramesNoBurst) {
+    Start(900000);
+    m_pClock->m_liStepPerRead = 1;
+    CHookWnd* pWnd = CHookWnd::Make();
+    ASSERT_NE(pWnd, nullptr);
+    int nKeys = 0;
+    std::vector<std::size_t> framesSeen;
+    LARGE_INTEGER liStreamEnd = 0;
+    pWnd->m_onKey = [&](UINT) {
+        framesSeen.push_back(m_frames.size());
+        m_pClock->Advance(3); // each message takes 3 ms to handle
+        if (++nKeys < 20)
+            PostMessage(pWnd->m_hWnd, WM_KEYDOWN, 'A', 1);
+        liStreamEnd = m_pClock->m_liCounter;
+    };
+    m_onFrame = [&](std::size_t n) {
+        if (n == 2)
+            PostMessage(pWnd->m_hWnd, WM_KEYDOWN, 'A', 1);
+        if (n == 5)
+            AfxPostQuitMessage(0);
+    };
+    EXPECT_EQ(m_app.Run(), 0);
+    EXPECT_EQ(framesSeen, std::vector<std::size_t>(20, 3)); // 60 ms without a frame
+    ASSERT_EQ(m_frames.size(), 6u);
+    EXPECT_EQ(m_frames[3], liStreamEnd + 1);
+    EXPECT_EQ(Spacing(3), Repeat(10001, 2));
+    DestroyWindow(pWnd->m_hWnd);
+}
+
+TEST_F(FrameLoopTest, SlowFrameIsFollowedAtTheFirstPoll) {
+    Start(900000);
+    m_pClock->m_liStepPerRead = 1;
+    m_onFrame = [&](std::size_t n) {
+        if (n == 2)
+            m_pClock->Advance(50); // this frame took 50 ms to draw
+        if (n == 6)
+            AfxPostQuitMessage(0);
+    };
+    EXPECT_EQ(m_app.Run(), 0);
+    ASSERT_EQ(m_frames.size(), 7u);
+    EXPECT_EQ(m_frames[3] - m_frames[2], 45000 + 1);
+    EXPECT_EQ(Spacing(3), Repeat(10001, 3));
+}
+
+// While inactive no frame is drawn; the loop waits, timer ticks go on and each one is
+// dispatched; once active again the frames resume.
+TEST_F(FrameLoopTest, InactiveWaitsAndDrawsNothing) {
+    Start(900000);
+    m_pClock->m_liStepPerRead = 1;
+    CMainFrame* pFrame = m_pTestFrame->Frame();
+    CHookWnd* pWnd = CHookWnd::Make();
+    ASSERT_NE(pWnd, nullptr);
+    std::vector<DWORD> ticks;
+    std::vector<std::size_t> framesAtTick;
+    pWnd->m_onTimer = [&](UINT_PTR) {
+        ticks.push_back(m_pClock->m_dwMs);
+        framesAtTick.push_back(m_frames.size());
+        if (ticks.size() == 5)
+            pFrame->m_bActive = TRUE;
+    };
+    DWORD dwStart = 0;
+    m_onFrame = [&](std::size_t n) {
+        if (n == 1) {
+            pFrame->m_bActive = FALSE;
+            dwStart = m_pClock->m_dwMs;
+            SetTimer(pWnd->m_hWnd, 1, 30, nullptr);
+        }
+        if (n == 4)
+            AfxPostQuitMessage(0);
+    };
+    const int nSleepsBefore = m_pClock->m_nSleeps;
+    EXPECT_EQ(m_app.Run(), 0);
+    ASSERT_GE(ticks.size(), 5u);
+    EXPECT_EQ(std::vector<DWORD>(ticks.begin(), ticks.begin() + 5),
+              (std::vector<DWORD>{dwStart + 30, dwStart + 60, dwStart + 90, dwStart + 120,
+                                  dwStart + 150}));
+    EXPECT_EQ(std::vector<std::size_t>(framesAtTick.begin(), framesAtTick.begin() + 5),
+              std::vector<std::size_t>(5, 2));
+    EXPECT_EQ(m_frames.size(), 5u);
+    EXPECT_GT(m_pClock->m_nSleeps - nSleepsBefore, 5);
+    DestroyWindow(pWnd->m_hWnd);
+}
+
+TEST_F(FrameLoopTest, QuitCode) {
+    Start(900000);
+    m_pClock->m_liStepPerRead = 1;
+    QuitAfter(m_onFrame, 4, 7);
+    EXPECT_EQ(m_app.Run(), 7);
+    EXPECT_EQ(m_frames.size(), 4u);
+}
+
+// Closing the main window ends the loop with exit code 0.
+TEST_F(FrameLoopTest, CloseEndsTheLoop) {
+    Start(900000);
+    m_pClock->m_liStepPerRead = 1;
+    const HWND hWnd = m_pTestFrame->Frame()->m_hWnd;
+    m_onFrame = [&](std::size_t n) {
+        if (n == 2)
+            PostMessage(hWnd, WM_CLOSE, 0, 0);
+    };
+    EXPECT_EQ(m_app.Run(), 0);
+    EXPECT_EQ(m_frames.size(), 3u);
+    EXPECT_FALSE(IsWindow(hWnd));
+    EXPECT_EQ(m_app.m_pMainWnd, nullptr);
+}
+
+TEST_F(FrameLoopTest, NoMainWindow) {
+    CFakeClock clock(900000);
+    clock.m_liStepPerRead = 1;
+    AfxSetSwapHook([this] { m_frames.push_back(0); });
+    EXPECT_EQ(m_app.Run(), 0);
+    EXPECT_TRUE(m_frames.empty());
+}
+
+// Without a high-resolution counter the millisecond clock paces the frames: the strict test
+// on whole milliseconds puts 9 ms between frame starts, also across the clock's wrap.
+TEST_F(FrameLoopTest, MillisecondClockAndItsWrap) {
+    for (DWORD dwStart : {1000u, 0xFFFFFFFFu - 40u}) {
+        SCOPED_TRACE(dwStart);
+        m_frames.clear();
+        Start(0, dwStart);
+        m_pClock->m_nReadsPerMs = 50;
+        CHookWnd* pWnd = CHookWnd::Make();
+        ASSERT_NE(pWnd, nullptr);
+        // A deadline, so that frames that stop coming fail the test instead of hanging it.
+        pWnd->m_onTimer = [](UINT_PTR) { AfxPostQuitMessage(1); };
+        SetTimer(pWnd->m_hWnd, 1, 500, nullptr);
+        QuitAfter(m_onFrame, 12);
+        EXPECT_EQ(m_app.Run(), 0);
+        EXPECT_FALSE(m_app.m_bPerfCounter);
+        EXPECT_EQ(m_app.m_nFrameTicks, 8u);
+        ASSERT_EQ(m_frames.size(), 12u);
+        std::vector<LARGE_INTEGER> spacing;
+        for (std::size_t i = 1; i < m_frames.size(); ++i)
+            spacing.push_back(LARGE_INTEGER(DWORD(m_frames[i] - m_frames[i - 1])));
+        EXPECT_EQ(spacing, Repeat(9, 11));
+        DestroyWindow(pWnd->m_hWnd);
+        TearDown();
+    }
+}

@@ -1,0 +1,178 @@
+# Shared helpers of the end-to-end tests: a virtual display, the program under test, its
+# windows, key presses, screenshots. Source it from a test script:
+#
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_start_display 11 1280x1024      # Xvfb :11, DISPLAY exported
+#   e2e_start "$program" --windowed     # E2E_PID, output in $E2E_WORK/out and $E2E_WORK/err
+#   box=$(e2e_wait_dialog "$E2E_PID")   # a mapped dialog of the program
+#   e2e_key "$box" Return
+#   main=$(e2e_wait_main "$E2E_PID")    # its mapped main window
+#   e2e_close "$main"                   # the window system's close request
+#   e2e_wait_exit "$E2E_PID"; code=$?
+#   e2e_finish                          # exit status: 0 when no check failed
+#
+# Everything started here is ended by its process id when the script exits, also on failure.
+set -uo pipefail
+
+E2E_WORK=$(mktemp -d)
+E2E_FAILURES=0
+E2E_PIDS=()
+E2E_PID=
+E2E_NAME=$(basename "$0" .sh)
+# The helper that sends the close request; the CMake test passes it.
+E2E_CLOSE_TOOL=${E2E_CLOSE_TOOL:-}
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    if [ "${E2E_KEEP:-0}" = 1 ]; then
+        echo "kept $E2E_WORK"
+    else
+        rm -rf "$E2E_WORK"
+    fi
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() {
+    echo "FAIL ($E2E_NAME): $*"
+    E2E_FAILURES=$((E2E_FAILURES + 1))
+}
+
+e2e_pass() { echo "ok ($E2E_NAME): $*"; }
+
+# Compares two values; a mismatch fails the check with its description.
+e2e_expect_eq() {
+    local what=$1 got=$2 want=$3
+    if [ "$got" = "$want" ]; then
+        e2e_pass "$what"
+    else
+        e2e_fail "$what: got '$got', want '$want'"
+    fi
+}
+
+e2e_finish() {
+    if [ "$E2E_FAILURES" -ne 0 ]; then
+        echo "$E2E_NAME: $E2E_FAILURES check(s) failed"
+        echo "--- stdout"; cat "$E2E_WORK/out" 2>/dev/null
+        echo "--- stderr"; cat "$E2E_WORK/err" 2>/dev/null
+        exit 1
+    fi
+    exit 0
+}
+
+# Starts Xvfb on display :$1 with one screen of size $2 (WxH) and exports DISPLAY.
+e2e_start_display() {
+    local number=$1 size=$2 pid
+    if [ -e "/tmp/.X$number-lock" ]; then
+        echo "FAIL ($E2E_NAME): display :$number is in use"
+        exit 1
+    fi
+    Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
+    pid=$!
+    E2E_PIDS+=("$pid")
+    export DISPLAY=":$number"
+    for _ in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if ! xdpyinfo >/dev/null 2>&1; then
+        echo "FAIL ($E2E_NAME): Xvfb :$number did not start"
+        cat "$E2E_WORK/xvfb.log"
+        exit 1
+    fi
+    # Boxes need no accessibility bus.
+    export NO_AT_BRIDGE=1
+}
+
+# Starts a program in the background; its pid is E2E_PID.
+e2e_start() {
+    "$@" >"$E2E_WORK/out" 2>"$E2E_WORK/err" &
+    E2E_PID=$!
+    E2E_PIDS+=("$E2E_PID")
+}
+
+# Waits up to $2 seconds (10) for a process to end and returns its exit status; 124 when it
+# did not end (it is killed then).
+e2e_wait_exit() {
+    local pid=$1 timeout=${2:-10}
+    for _ in $(seq $((timeout * 10))); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            return $?
+        fi
+        sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    return 124
+}
+
+# The window type of a window: DIALOG, NORMAL, ... (empty when it has none).
+e2e_window_type() {
+    xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null |
+        sed -n 's/.*_NET_WM_WINDOW_TYPE_\([A-Z_]*\).*/\1/p' | head -1
+}
+
+e2e_is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# The mapped windows of a process of one type ($2: DIALOG or NORMAL), one id a line.
+e2e_windows() {
+    local pid=$1 type=$2 id
+    for id in $(xdotool search --pid "$pid" 2>/dev/null); do
+        [ "$(e2e_window_type "$id")" = "$type" ] || continue
+        e2e_is_viewable "$id" && echo "$id"
+    done
+}
+
+# Waits up to $3 seconds (10) for a mapped window of type $2 of process $1 that is not one of
+# the ids in $4 (space separated); prints its id.
+e2e_wait_window() {
+    local pid=$1 type=$2 timeout=${3:-10} except=" ${4:-} " id
+    for _ in $(seq $((timeout * 10))); do
+        for id in $(e2e_windows "$pid" "$type"); do
+            case "$except" in *" $id "*) continue ;; esac
+            echo "$id"
+            return 0
+        done
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+# A message box of the program (GTK marks its dialogs _NET_WM_WINDOW_TYPE_DIALOG).
+e2e_wait_dialog() { e2e_wait_window "$1" DIALOG "${2:-10}" "${3:-}"; }
+# The program's main window, once it is mapped.
+e2e_wait_main() { e2e_wait_window "$1" NORMAL "${2:-10}" "${3:-}"; }
+
+# Title of a window (UTF-8).
+e2e_title() {
+    xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'
+}
+
+# "x y width height" of a window's own area (without decorations) on the screen.
+e2e_geometry() {
+    xwininfo -id "$1" 2>/dev/null | awk '
+        /Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
+        /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
+}
+
+# Sends a key to a window after giving it the focus.
+e2e_key() {
+    xdotool windowfocus --sync "$1" 2>/dev/null
+    xdotool key --window "$1" "$2"
+}
+
+# Sends the window system's close request (what the close box of a title bar does).
+e2e_close() { "$E2E_CLOSE_TOOL" "$1"; }
+
+# Screenshot of the whole screen into $1.
+e2e_screenshot() { import -window root "$1"; }
+
+# The colour of one pixel of an image as "r,g,b" (0 to 255).
+e2e_pixel() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}

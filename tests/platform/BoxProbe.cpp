@@ -1,0 +1,151 @@
+// Shows real message boxes and prints what happens, for the end-to-end tests of the boxes.
+//   radar_box_probe [--ok] [--caption] [--hook]
+//   radar_box_probe --owner=hidden|shown [--nested]
+// The box asks "希望全屏吗?" with Yes and No and the question icon (--ok: an OK button and the
+// information icon); --caption gives it the caption "Start FullScreen?", otherwise it has none.
+// --hook: the test hook answers Yes and prints "hook <caption> <text>".
+// --owner: the box is owned by a frame window (shown or still hidden), printed first as
+// "owner <X11 window id>". The frame's timer 1 ticks every 10 ms while the box is open, each
+// tick printed as "tick <n> open <boxes open>". --nested: tick 5 opens a second Yes/No box,
+// caption "Nested", text "第二个框", and prints "inner <answer>" when it is answered. After the
+// box the timer stops; a shown frame then waits up to 10 s for a key press or click and prints
+// it as "key <virtual-key code>" or "click". A close request to the frame prints "close".
+// Every run ends with "answer IDYES", "answer IDNO" or "answer IDOK" for the (outer) box.
+#include "platform/MessageBox.h"
+#include "platform/MessagePump.h"
+#include "platform/WinApp.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// "希望全屏吗?" in GBK.
+const char g_szQuestion[] = "\xCF\xA3\xCD\xFB\xC8\xAB\xC6\xC1\xC2\xF0?";
+// "第二个框" in GBK.
+const char g_szSecondBox[] = "\xB5\xDA\xB6\xFE\xB8\xF6\xBF\xF2";
+
+const char* AnswerName(int nAnswer) {
+    switch (nAnswer) {
+    case IDOK:
+        return "IDOK";
+    case IDYES:
+        return "IDYES";
+    case IDNO:
+        return "IDNO";
+    default:
+        return "other";
+    }
+}
+
+class CBoxOwner : public CFrameWnd {
+public:
+    explicit CBoxOwner(BOOL bNested) : m_bNested(bNested), m_nTicks(0), m_bInput(FALSE) {}
+
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnClose();
+
+    BOOL m_bNested;
+    int m_nTicks;
+    BOOL m_bInput; // a key press or click has arrived
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CBoxOwner, CFrameWnd)
+ON_WM_TIMER()
+ON_WM_KEYDOWN()
+ON_WM_LBUTTONDOWN()
+ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+void CBoxOwner::OnTimer(UINT_PTR) {
+    ++m_nTicks;
+    std::printf("tick %d open %d\n", m_nTicks, AfxOpenMessageBoxes());
+    if (m_bNested && m_nTicks == 5) {
+        const int nAnswer = MessageBox(g_szSecondBox, "Nested", MB_YESNO | MB_ICONWARNING);
+        std::printf("inner %s\n", AnswerName(nAnswer));
+    }
+}
+
+void CBoxOwner::OnKeyDown(UINT nChar, UINT, UINT) {
+    std::printf("key %u\n", nChar);
+    m_bInput = TRUE;
+}
+
+void CBoxOwner::OnLButtonDown(UINT, CPoint) {
+    std::printf("click\n");
+    m_bInput = TRUE;
+}
+
+// A close request is only reported: the probe closes its frame itself.
+void CBoxOwner::OnClose() {
+    std::printf("close\n");
+}
+
+int RunOwnedBox(BOOL bShown, BOOL bNested, UINT nType, LPCSTR lpszCaption) {
+    CBoxOwner* pOwner = new CBoxOwner(bNested);
+    const RECT rect = {100, 100, 400, 300};
+    if (!pOwner->Create(nullptr, "box owner", WS_OVERLAPPEDWINDOW, rect)) {
+        std::fprintf(stderr, "radar_box_probe: the owner window cannot be created\n");
+        return 1;
+    }
+    if (bShown)
+        pOwner->ShowWindow(SW_SHOW);
+    std::printf("owner 0x%lx\n", AfxGetNativeWindow(pOwner->m_hWnd));
+
+    pOwner->SetTimer(1, 10, nullptr);
+    const int nAnswer = pOwner->MessageBox(g_szQuestion, lpszCaption, nType);
+    pOwner->KillTimer(1);
+    std::printf("answer %s\n", AnswerName(nAnswer));
+
+    for (int i = 0; bShown && i < 1000 && !pOwner->m_bInput; ++i) {
+        AfxPumpModal(nullptr);
+        AfxWaitMessageTimeout(10);
+    }
+    pOwner->DestroyWindow();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    UINT nType = MB_YESNO | MB_ICONQUESTION;
+    LPCSTR lpszCaption = nullptr;
+    BOOL bOwned = FALSE;
+    BOOL bShown = FALSE;
+    BOOL bNested = FALSE;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--ok") == 0) {
+            nType = MB_OK | MB_ICONINFORMATION;
+        } else if (std::strcmp(argv[i], "--caption") == 0) {
+            lpszCaption = "Start FullScreen?";
+        } else if (std::strcmp(argv[i], "--hook") == 0) {
+            AfxSetMessageBoxHook(
+                [](HWND, const std::string& text, const std::string& caption, UINT) {
+                    std::printf("hook %s %s\n", caption.c_str(), text.c_str());
+                    return IDYES;
+                });
+        } else if (std::strcmp(argv[i], "--owner=hidden") == 0 ||
+                   std::strcmp(argv[i], "--owner=shown") == 0) {
+            bOwned = TRUE;
+            bShown = std::strcmp(argv[i], "--owner=shown") == 0;
+        } else if (std::strcmp(argv[i], "--nested") == 0) {
+            bNested = TRUE;
+        } else {
+            std::fprintf(stderr,
+                         "usage: %s [--ok] [--caption] [--hook] [--owner=hidden|shown] "
+                         "[--nested]\n",
+                         argv[0]);
+            return 2;
+        }
+    }
+    if (bOwned)
+        return RunOwnedBox(bShown, bNested, nType, lpszCaption);
+    const int nAnswer = AfxShowMessageBox(nullptr, g_szQuestion, lpszCaption, nType);
+    std::printf("answer %s\n", AnswerName(nAnswer));
+    return 0;
+}

@@ -1,0 +1,342 @@
+// The frame composition, on a real main frame. The test program is linked with the callees of
+// the frame wrapped, so each pass can be read back from OpenGL at the moment it draws.
+#include "GlWrap.h"
+#include "RenderProbe.h"
+
+#include "platform/Timers.h"
+#include "render/Render.h"
+#include "render/Scope.h"
+#include "scene/SceneState.h"
+#include "tests/support/TestFrame.h"
+
+#include <GL/gl.h>
+#include <array>
+#include <vector>
+
+namespace {
+
+// What OpenGL held when a pass drew its ground, or when the scope was drawn.
+struct PassRecord {
+    int nPass;
+    std::array<GLint, 4> viewport;
+    std::array<GLdouble, 16> projection;
+    std::array<GLdouble, 16> modelview;
+    GLint matrixMode;
+};
+
+std::vector<PassRecord> s_grounds;
+std::vector<PassRecord> s_scopes;
+std::vector<int> s_clearPasses;
+int s_nSwaps;
+bool s_bKeepPicture;
+std::vector<unsigned char> s_picture; // the back buffer as it was presented
+
+PassRecord Record() {
+    PassRecord r{g_nViewPass, {}, {}, {}, 0};
+    glGetIntegerv(GL_VIEWPORT, r.viewport.data());
+    glGetDoublev(GL_PROJECTION_MATRIX, r.projection.data());
+    glGetDoublev(GL_MODELVIEW_MATRIX, r.modelview.data());
+    glGetIntegerv(GL_MATRIX_MODE, &r.matrixMode);
+    return r;
+}
+
+void Forget() {
+    s_grounds.clear();
+    s_scopes.clear();
+    s_clearPasses.clear();
+    s_nSwaps = 0;
+}
+
+bool IsIdentity(const std::array<GLdouble, 16>& m) {
+    for (int i = 0; i < 16; i++)
+        if (m[i] != (i % 5 == 0 ? 1 : 0))
+            return false;
+    return true;
+}
+
+} // namespace
+
+// Markers in the feedback stream: the start of a pass's scene, of its ground, of the scope.
+const GLfloat kTowerMark = 1000, kGroundMark = 2000, kScopeMark = 3000;
+
+extern "C" {
+void __real__Z9DrawTowerv();
+void __real__Z10DrawGroundv();
+void __real__Z9DrawScopev();
+void __real_glClear(GLbitfield mask);
+BOOL __real__Z11SwapBuffersP5HDC__(HDC hDC);
+
+void __wrap__Z9DrawTowerv() {
+    glPassThrough(kTowerMark);
+    __real__Z9DrawTowerv();
+}
+void __wrap__Z10DrawGroundv() {
+    s_grounds.push_back(Record());
+    glPassThrough(kGroundMark);
+    __real__Z10DrawGroundv();
+}
+void __wrap__Z9DrawScopev() {
+    s_scopes.push_back(Record());
+    glPassThrough(kScopeMark);
+    __real__Z9DrawScopev();
+}
+void __wrap_glClear(GLbitfield mask) {
+    if (mask == (GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT))
+        s_clearPasses.push_back(g_nViewPass);
+    __real_glClear(mask);
+}
+BOOL __wrap__Z11SwapBuffersP5HDC__(HDC hDC) {
+    s_nSwaps++;
+    if (s_bKeepPicture)
+        s_picture = ReadPixels();
+    return __real__Z11SwapBuffersP5HDC__(hDC);
+}
+}
+
+namespace {
+
+class DrawSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (ShapeListNode*& pHead : g_shapeLists)
+            pHead = nullptr;
+        ASSERT_NE(m_frame.Frame(), nullptr);
+        g_nViewCount = 0;
+        g_fScopeDivisor = 2;
+        g_bStarted = 0;
+        g_fSpinAngle = 0;
+        g_fSpinRate = 1;
+        g_fPropAngle = 0;
+        Forget();
+    }
+    void TearDown() override {
+        g_nViewCount = 0;
+        g_fScopeDivisor = 2;
+    }
+    CMainFrame* Frame() { return m_frame.Frame(); }
+
+    CTestFrame m_frame;
+};
+
+} // namespace
+
+TEST_F(DrawSceneTest, StartSceneIsOneWholeWindowPass) {
+    Frame()->DrawScene();
+    ASSERT_EQ(s_grounds.size(), 1u);
+    EXPECT_EQ(s_grounds[0].nPass, -1);
+    EXPECT_EQ(s_grounds[0].viewport, (std::array<GLint, 4>{0, 0, 1024, 768}));
+    EXPECT_TRUE(IsIdentity(s_grounds[0].modelview));
+    // 45 degrees at the aspect 4 : 3, eye one unit back.
+    EXPECT_NEAR(s_grounds[0].projection[5] / s_grounds[0].projection[0], 4.0 / 3, 1e-6);
+    EXPECT_EQ(s_clearPasses, std::vector<int>{-1});
+    EXPECT_TRUE(s_scopes.empty());
+    EXPECT_EQ(s_nSwaps, 1);
+    EXPECT_EQ(g_nViewPass, 0);
+    EXPECT_FALSE(AfxGetTimer(Frame()->m_hWnd, 8, nullptr));
+    EXPECT_FALSE(AfxGetTimer(Frame()->m_hWnd, 9, nullptr));
+}
+
+TEST_F(DrawSceneTest, StartScenePicture) {
+    struct Region {
+        const char* what;
+        int x0, y0, x1, y1; // window pixels, y up
+    };
+    // Count the pixels of a region that pass a colour test.
+    const auto count = [](const Region& r, auto test) {
+        int n = 0;
+        for (int y = r.y0; y < r.y1; y++)
+            for (int x = r.x0; x < r.x1; x++) {
+                const unsigned char* p = &s_picture[(y * 1024 + x) * 4];
+                n += test(p[0], p[1], p[2]);
+            }
+        return n;
+    };
+    const auto white = [](int r, int g, int b) { return r > 150 && g > 150 && b > 150; };
+    const auto green = [](int r, int g, int b) { return g > 30 && r < 10 && b < g; };
+    const auto lit = [](int r, int g, int b) { return r + g + b > 0; };
+    s_bKeepPicture = true;
+    Frame()->DrawScene();
+    s_bKeepPicture = false;
+    ASSERT_EQ(s_picture.size(), 1024u * 768 * 4);
+    // The tower stands below the middle, the tilted dish above it on the left; the ground grid
+    // fills the lower part beside the tower, and the sky above the dish is empty.
+    EXPECT_GT(count({"tower", 470, 120, 560, 360}, white), 400);
+    EXPECT_GT(count({"dish", 300, 320, 580, 590}, white), 4000);
+    EXPECT_GT(count({"ground left", 0, 0, 400, 300}, green), 2000);
+    EXPECT_EQ(count({"ground left", 0, 0, 400, 300}, white), 0);
+    EXPECT_EQ(count({"sky", 0, 620, 1024, 768}, lit), 0);
+}
+
+TEST_F(DrawSceneTest, FourViewFrameDrawsFivePassesInTheirViewports) {
+    g_nViewCount = 4;
+    Frame()->DrawScene();
+    EXPECT_EQ(g_nViewPass, 4);
+    // Pass 2 draws the scene a second time into the close-up view.
+    const std::vector<std::pair<int, std::array<GLint, 4>>> want = {
+        {-1, {0, 0, 1024, 768}},   {0, {0, 384, 512, 384}}, {1, {512, 384, 512, 384}},
+        {2, {512, 384, 512, 384}}, {3, {512, 0, 512, 384}},
+    };
+    ASSERT_EQ(s_grounds.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); i++) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(s_grounds[i].nPass, want[i].first);
+        EXPECT_EQ(s_grounds[i].viewport, want[i].second);
+        EXPECT_EQ(s_grounds[i].matrixMode, GL_MODELVIEW);
+    }
+    // Overview: aspect 1, the ground tilted by 30 degrees about x (spin 0); the others' ground
+    // has an identity modelview.
+    const PassRecord& overview = s_grounds[1];
+    EXPECT_NEAR(overview.projection[5] / overview.projection[0], 1, 1e-9);
+    EXPECT_NEAR(overview.modelview[5], std::cos(30 * 3.14159265358979 / 180), 1e-6);
+    EXPECT_NEAR(overview.modelview[6], std::sin(30 * 3.14159265358979 / 180), 1e-6);
+    for (int i : {0, 2, 3, 4})
+        EXPECT_TRUE(IsIdentity(s_grounds[i].modelview)) << i;
+    // Close-up: 20 degrees; orthographic: the square -3 to 3.
+    EXPECT_NEAR(s_grounds[2].projection[5], 1 / std::tan(10 * 3.14159265358979 / 180), 1e-5);
+    EXPECT_NEAR(s_grounds[4].projection[0], 1.0 / 3, 1e-7);
+    EXPECT_NEAR(s_grounds[4].projection[5], 1.0 / 3, 1e-7);
+    EXPECT_EQ(s_grounds[4].projection[15], 1);
+
+    // Pass 0 clears the whole window again.
+    EXPECT_EQ(s_clearPasses, (std::vector<int>{-1, 0}));
+    ASSERT_EQ(s_scopes.size(), 1u);
+    EXPECT_EQ(s_scopes[0].nPass, 2);
+    EXPECT_EQ(s_scopes[0].viewport, (std::array<GLint, 4>{0, 0, 512, 384}));
+    EXPECT_EQ(s_scopes[0].matrixMode, GL_PROJECTION);
+    EXPECT_TRUE(IsIdentity(s_scopes[0].projection));
+    EXPECT_TRUE(IsIdentity(s_scopes[0].modelview));
+    EXPECT_EQ(s_nSwaps, 1);
+
+    GLint mode = 0;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    EXPECT_EQ(mode, GL_MODELVIEW);
+    UINT nPeriod = 0;
+    EXPECT_TRUE(AfxGetTimer(Frame()->m_hWnd, 8, &nPeriod));
+    EXPECT_EQ(nPeriod, 2u);
+    EXPECT_TRUE(AfxGetTimer(Frame()->m_hWnd, 9, &nPeriod));
+    EXPECT_EQ(nPeriod, 16u);
+}
+
+TEST_F(DrawSceneTest, EachPassDrawsInsideItsViewport) {
+    // Read back in feedback mode, without display lists (Mesa 22 cannot replay a filled sphere
+    // list in feedback mode); the passes are told apart by their ground markers.
+    g_nViewCount = 4;
+    g_bNoListNames = true;
+    const auto prims = CaptureFeedback([&] { Frame()->DrawScene(); });
+    g_bNoListNames = false;
+    struct Area {
+        float x0, y0, x1, y1;
+    };
+    // The five scene drawings (passes -1 to 3), then the scope after the fourth.
+    const Area areas[] = {{0, 0, 1024, 768},
+                          {0, 384, 512, 768},
+                          {512, 384, 1024, 768},
+                          {512, 384, 1024, 768},
+                          {512, 0, 1024, 384}};
+    const Area scope = {0, 0, 512, 384};
+    int nDrawing = -1;
+    bool bInScope = false;
+    std::array<int, 5> grounds{};
+    int nScopePrims = 0;
+    for (const FbPrimitive& p : prims) {
+        if (p.kind == FbPrimitive::PassThrough) {
+            if (p.token == kTowerMark) {
+                nDrawing++;
+                ASSERT_LT(nDrawing, 5);
+            }
+            ASSERT_GE(nDrawing, 0) << "marker before the first scene";
+            if (p.token == kGroundMark)
+                grounds[nDrawing]++;
+            bInScope = p.token == kScopeMark;
+            continue;
+        }
+        ASSERT_GE(nDrawing, 0) << "primitive before the first scene";
+        if (p.kind == FbPrimitive::Bitmap)
+            continue;
+        nScopePrims += bInScope;
+        const Area& a = bInScope ? scope : areas[nDrawing];
+        for (const FbVertex& v : p.v) {
+            ASSERT_GE(v.x, a.x0 - 0.5f) << "drawing " << nDrawing << (bInScope ? " scope" : "");
+            ASSERT_LE(v.x, a.x1 + 0.5f) << "drawing " << nDrawing << (bInScope ? " scope" : "");
+            ASSERT_GE(v.y, a.y0 - 0.5f) << "drawing " << nDrawing << (bInScope ? " scope" : "");
+            ASSERT_LE(v.y, a.y1 + 0.5f) << "drawing " << nDrawing << (bInScope ? " scope" : "");
+        }
+    }
+    EXPECT_EQ(nDrawing, 4);
+    EXPECT_EQ(grounds, (std::array<int, 5>{1, 1, 1, 1, 1}));
+    EXPECT_GT(nScopePrims, 0);
+}
+
+TEST_F(DrawSceneTest, ZeroSizedViewsStillRunTheirPasses) {
+    g_nViewCount = 4;
+    g_fTopLeftW = g_fTopLeftH = g_fTopRightW = g_fTopRightH = 0;
+    g_fBottomRightW = g_fBottomRightH = 0;
+    Frame()->DrawScene();
+    g_fTopLeftW = g_fTopRightW = g_fBottomRightW = 512;
+    g_fTopLeftH = g_fTopRightH = g_fBottomRightH = 384;
+    ASSERT_EQ(s_grounds.size(), 5u);
+    EXPECT_EQ(s_grounds[1].viewport, (std::array<GLint, 4>{0, 384, 0, 0}));
+    EXPECT_EQ(s_grounds[2].viewport, (std::array<GLint, 4>{512, 384, 0, 0}));
+    EXPECT_EQ(s_grounds[4].viewport, (std::array<GLint, 4>{512, 0, 0, 0}));
+    EXPECT_EQ(s_clearPasses, (std::vector<int>{-1, 0}));
+    EXPECT_EQ(g_nViewPass, 4);
+}
+
+TEST_F(DrawSceneTest, ScopeViewportIsTheWindowOverTheDivisor) {
+    const struct {
+        float divisor;
+        std::array<GLint, 4> viewport;
+    } cases[] = {{2, {0, 0, 512, 384}}, {1, {0, 0, 1024, 768}}, {1.5f, {0, 0, 682, 512}}};
+    g_nViewCount = 4;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.divisor);
+        Forget();
+        g_fScopeDivisor = c.divisor;
+        Frame()->DrawScene();
+        ASSERT_EQ(s_scopes.size(), 1u);
+        EXPECT_EQ(s_scopes[0].viewport, c.viewport);
+    }
+}
+
+TEST_F(DrawSceneTest, InactiveFrameDrawsAndAdvancesNothing) {
+    Frame()->m_bActive = FALSE;
+    g_nViewPass = 0;
+    const auto prims = CaptureFeedback([&] { Frame()->DrawScene(); });
+    Frame()->m_bActive = TRUE;
+    EXPECT_TRUE(prims.empty());
+    EXPECT_TRUE(s_grounds.empty());
+    EXPECT_TRUE(s_clearPasses.empty());
+    EXPECT_EQ(s_nSwaps, 0);
+    EXPECT_EQ(g_fSpinAngle, 0);
+    EXPECT_EQ(g_fPropAngle, 0);
+    EXPECT_EQ(g_nViewPass, 0);
+}
+
+TEST_F(DrawSceneTest, NegativeViewCountDrawsNoPassButStillPresents) {
+    g_nViewCount = -1;
+    Frame()->DrawScene();
+    EXPECT_TRUE(s_grounds.empty());
+    EXPECT_EQ(s_nSwaps, 1);
+    EXPECT_EQ(g_nViewPass, -1);
+    EXPECT_EQ(g_fSpinAngle, 1);
+    EXPECT_EQ(g_fPropAngle, 20.3f);
+}
+
+TEST_F(DrawSceneTest, AnglesAdvanceByOneSinglePrecisionSumPerFrame) {
+    const int n = 600;
+    g_fSpinRate = 1.4f;
+    g_fSpinAngle = 0.1f;
+    float spin = 0.1f, prop = 0;
+    for (int i = 0; i < n; i++) {
+        spin = 1.4f + spin;
+        prop = prop + 20.3f;
+    }
+    // Sums in double precision would end elsewhere.
+    ASSERT_NE(spin, float(0.1f + n * double(1.4f)));
+    ASSERT_NE(prop, float(n * 20.3));
+    for (int i = 0; i < n; i++)
+        Frame()->DrawScene();
+    EXPECT_EQ(g_fSpinAngle, spin);
+    EXPECT_EQ(g_fPropAngle, prop);
+    EXPECT_EQ(s_nSwaps, n);
+}
