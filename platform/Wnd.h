@@ -104,7 +104,8 @@ template <class T, void (T::*pfn)(BOOL, DWORD)> LRESULT CallActivateApp(CWnd* w,
     (static_cast<T*>(w)->*pfn)(BOOL(m.wParam), DWORD(m.lParam));
     return 0;
 }
-template <class T, void (T::*pfn)(UINT, CWnd*, BOOL)> LRESULT CallActivate(CWnd* w, const MSG& m) {
+// The activation handler is usually the base frame's own, so its class may be a base of T.
+template <class T, auto pfn> LRESULT CallActivate(CWnd* w, const MSG& m) {
     (static_cast<T*>(w)->*pfn)(LOWORD(m.wParam), reinterpret_cast<CWnd*>(m.lParam),
                                BOOL(HIWORD(m.wParam)));
     return 0;
