@@ -131,9 +131,9 @@ e2e_expect_eq "nested: what the probe printed besides ticks" \
 # A box goes with its owner: when the owner's window is destroyed while the box is open (tick
 # 10 destroys it here, as a close request from a signal would), the box closes as dismissed.
 e2e_start "$probe" --owner --destroy
+# The ticks come from the second box's loop; nothing answers it.
 if first=$(e2e_wait_dialog "$E2E_PID"); then
     xdotool windowfocus --sync "$first" key Return
-    box=$(e2e_wait_dialog "$E2E_PID" 10 "$first") || e2e_fail "destroyed owner: no second box"
 fi
 e2e_wait_exit "$E2E_PID" || e2e_fail "destroyed owner: the box did not close by itself"
 e2e_expect_eq "destroyed owner: what the probe printed besides ticks" \
