@@ -23,6 +23,7 @@ e2e_screenshot "$E2E_WORK/before.png"
 e2e_key "$E2E_MAIN" F1
 if help=$(e2e_wait_dialog "$E2E_PID" 5); then
     e2e_pass "help box shown by F1"
+    e2e_expect_eq "help box caption" "$(e2e_title "$help")" "RadarScene"
     sleep 3.5 # longer than the whole swing
     e2e_key "$help" Return
     sleep 0.5
