@@ -5,6 +5,7 @@
 #include "platform/Gbk.h"
 #include "platform/MessagePump.h"
 #include "platform/WinApp.h"
+#include "platform/Wnd.h"
 
 #include <clocale>
 #include <cstdio>
@@ -252,8 +253,16 @@ int RunDialog(HWND hOwner, const std::string& text, const std::string& caption, 
     SetOwner(pDialog, hOwner);
     gtk_window_present(GTK_WINDOW(pDialog));
 
+    const BOOL bOwned = IsWindow(hOwner);
     while (!state.m_bAnswered) {
         const int nNextTimer = AfxPumpModal(hOwner);
+        // An owned window goes with its owner: a box whose owner was destroyed meanwhile (by a
+        // close request from a signal, say) is dismissed, so nothing waits on a window that is
+        // gone.
+        if (bOwned && !IsWindow(hOwner) && !state.m_bAnswered) {
+            state.m_nResponse = DismissedAnswer(nType);
+            state.m_bAnswered = TRUE;
+        }
         if (state.m_bAnswered)
             break;
         IterateGtk(nNextTimer < 0 ? g_nMaxWaitMs : MIN(nNextTimer, g_nMaxWaitMs));

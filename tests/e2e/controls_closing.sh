@@ -13,6 +13,7 @@ controls_start "$program"
 e2e_key "$E2E_MAIN" End
 if final=$(e2e_wait_dialog "$E2E_PID" 15); then
     e2e_pass "final box shown"
+    e2e_expect_eq "final box caption" "$(e2e_title "$final")" "RadarScene"
     e2e_screenshot "$E2E_WORK/final.png"
     e2e_key "$final" Return
     e2e_wait_exit "$E2E_PID"
