@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -51,17 +52,38 @@ void __wrap_glCallList(GLuint list) {
 
 namespace {
 
-// Milliseconds per call of draw, each call finished by glFinish, after one untimed call.
-template <class F> double MsPer(int n, F draw) {
+// Milliseconds per call of draw, each call finished by glFinish, after one untimed call: the
+// wall time, and the processor time of all the program's threads (the renderer's included),
+// which other load on the machine disturbs less.
+struct Cost {
+    double wall, cpu;
+};
+
+double CpuMs() {
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+template <class F> Cost MsPer(int n, F draw) {
     draw();
     glFinish();
+    const double cpu0 = CpuMs();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < n; i++) {
         draw();
         glFinish();
     }
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    return took.count() / n;
+    return {took.count() / n, (CpuMs() - cpu0) / n};
+}
+
+Cost Best(Cost a, Cost b) {
+    return {std::min(a.wall, b.wall), std::min(a.cpu, b.cpu)};
+}
+
+void Print(const char* what, Cost c) {
+    std::printf("%-24s %9.3f ms per frame, %9.3f ms processor time\n", what, c.wall, c.cpu);
 }
 
 // The noted lists, with nothing else: only the state each list was called in.
@@ -100,12 +122,10 @@ int main(int argc, char** argv) {
                 threads ? threads : "(default)");
 
     g_nViewCount = 0;
-    const double start = MsPer(200 * nScale, [&] { pFrame->DrawScene(); });
-    std::printf("start scene             %8.3f ms per frame\n", start);
+    Print("start scene", MsPer(200 * nScale, [&] { pFrame->DrawScene(); }));
 
     g_nViewCount = 4;
-    const double four = MsPer(100 * nScale, [&] { pFrame->DrawScene(); });
-    std::printf("four views              %8.3f ms per frame\n", four);
+    Print("four views", MsPer(100 * nScale, [&] { pFrame->DrawScene(); }));
 
     g_fWaveReach = 6;
     pFrame->DrawScene(); // compiles the 1200 spheres
@@ -113,13 +133,15 @@ int main(int argc, char** argv) {
     pFrame->DrawScene();
     s_bNoting = false;
     // Alternated, best of several rounds: other load on the machine only ever adds time.
-    double heavy = 1e9, bare = 1e9;
+    Cost heavy{1e9, 1e9}, bare{1e9, 1e9};
     for (int round = 0; round < 4 * nScale; round++) {
-        heavy = std::min(heavy, MsPer(2, [&] { pFrame->DrawScene(); }));
-        bare = std::min(bare, MsPer(2, ReplayLists));
+        heavy = Best(heavy, MsPer(2, [&] { pFrame->DrawScene(); }));
+        bare = Best(bare, MsPer(2, ReplayLists));
     }
-    std::printf("four views, reach 6     %8.3f ms per frame (%zu lists)\n", heavy, s_calls.size());
-    std::printf("bare replay of the same %8.3f ms per frame\n", bare);
-    std::printf("frame / bare replay     %8.3f\n", heavy / bare);
+    std::printf("%zu list calls per heavy frame\n", s_calls.size());
+    Print("four views, reach 6", heavy);
+    Print("bare replay of the same", bare);
+    std::printf("frame / bare replay      %9.3f wall, %9.3f processor time\n",
+                heavy.wall / bare.wall, heavy.cpu / bare.cpu);
     return 0;
 }

@@ -8,10 +8,8 @@
 #include <vector>
 
 // Weights, character sets and the other request constants the program passes.
-enum : int { FW_DONTCARE = 0, FW_NORMAL = 400, FW_BOLD = 700, FW_EXTRABOLD = 800 };
+enum : int { FW_DONTCARE = 0, FW_NORMAL = 400, FW_EXTRABOLD = 800 };
 enum : DWORD {
-    ANSI_CHARSET = 0,
-    DEFAULT_CHARSET = 1,
     SHIFTJIS_CHARSET = 128,
     HANGUL_CHARSET = 129,
     GB2312_CHARSET = 134,

@@ -5,6 +5,7 @@
 #include "platform/Gbk.h"
 #include "platform/MessagePump.h"
 #include "platform/WinApp.h"
+#include "platform/Wnd.h"
 
 #include <clocale>
 #include <cstdio>
@@ -186,6 +187,19 @@ GtkWidget* CreateDialog(const std::string& text, const std::string& caption, CBo
     return pDialog;
 }
 
+#ifdef GDK_WINDOWING_X11
+// Whether an X11 window exists and is mapped, asked of the server each time: GDK keeps the
+// state of a foreign window from when it first met it.
+BOOL IsMapped(GdkDisplay* pDisplay, unsigned long nWindow) {
+    XWindowAttributes attributes;
+    gdk_x11_display_error_trap_push(pDisplay);
+    const int nStatus =
+        XGetWindowAttributes(gdk_x11_display_get_xdisplay(pDisplay), nWindow, &attributes);
+    gdk_x11_display_error_trap_pop_ignored(pDisplay);
+    return nStatus != 0 && attributes.map_state != IsUnmapped;
+}
+#endif
+
 // Marks the box as belonging to the owner's window, so the window manager keeps it above the
 // owner. Only X11 lets a window name a foreign one as its parent. An owner that is not shown
 // yet (the start hint comes before the frame is shown) is left out: some window managers do not
@@ -194,16 +208,13 @@ void SetOwner(GtkWidget* pDialog, HWND hOwner) {
 #ifdef GDK_WINDOWING_X11
     const unsigned long nOwner = hOwner ? AfxGetNativeWindow(hOwner) : 0;
     GdkDisplay* pDisplay = gtk_widget_get_display(pDialog);
-    if (nOwner == 0 || !GDK_IS_X11_DISPLAY(pDisplay))
+    if (nOwner == 0 || !GDK_IS_X11_DISPLAY(pDisplay) || !IsMapped(pDisplay, nOwner))
         return;
-    // A foreign window that is gone is none; one that is not mapped reports itself hidden.
     GdkWindow* pParent = gdk_x11_window_foreign_new_for_display(pDisplay, nOwner);
     if (!pParent)
         return;
-    if (gdk_window_is_visible(pParent)) {
-        gtk_widget_realize(pDialog);
-        gdk_window_set_transient_for(gtk_widget_get_window(pDialog), pParent);
-    }
+    gtk_widget_realize(pDialog);
+    gdk_window_set_transient_for(gtk_widget_get_window(pDialog), pParent);
     g_object_unref(pParent);
 #else
     (void)pDialog;
@@ -242,8 +253,16 @@ int RunDialog(HWND hOwner, const std::string& text, const std::string& caption, 
     SetOwner(pDialog, hOwner);
     gtk_window_present(GTK_WINDOW(pDialog));
 
+    const BOOL bOwned = IsWindow(hOwner);
     while (!state.m_bAnswered) {
         const int nNextTimer = AfxPumpModal(hOwner);
+        // An owned window goes with its owner: a box whose owner was destroyed meanwhile (by a
+        // close request from a signal, say) is dismissed, so nothing waits on a window that is
+        // gone.
+        if (bOwned && !IsWindow(hOwner) && !state.m_bAnswered) {
+            state.m_nResponse = DismissedAnswer(nType);
+            state.m_bAnswered = TRUE;
+        }
         if (state.m_bAnswered)
             break;
         IterateGtk(nNextTimer < 0 ? g_nMaxWaitMs : MIN(nNextTimer, g_nMaxWaitMs));

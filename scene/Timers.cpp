@@ -33,7 +33,8 @@ CAircraftBearing BearingOfAircraft() {
 
 void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
     switch (nIDEvent) {
-    case 1:                                        // strut swing and aircraft fade-in, 100 ms
+    // Strut swing and aircraft fade-in, 100 ms.
+    case 1:
         if (g_fStrutAngle <= 0.5235987666666667) { // 30 degrees
             g_fStrutAngle += 0.016362461458333335; // pi / 192
             g_fPlaneShade += 0.02;
@@ -42,7 +43,8 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
             SetTimer(2, 100, nullptr);
         break;
 
-    case 2: // strut colour cycle, 100 ms
+    // Strut colour cycle, 100 ms.
+    case 2:
         if (g_fStrutBaseColor[1] > 0.0) {
             g_fStrutBaseColor[1] -= 0.02;
             g_fStrutBaseColor[2] -= 0.02;
@@ -61,7 +63,8 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
         }
         break;
 
-    case 3: // emission build-up, 50 ms
+    // Emission build-up, 50 ms.
+    case 3:
         if (g_fWaveReach <= 0.3)
             g_fWaveReach += 0.01;
         if (g_fRingRadius[0] <= 0.35)
@@ -72,11 +75,13 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
             g_fRingRadius[2] += 0.014;
         break;
 
-    case 4: // tilt oscillation, 70 ms
+    // Tilt oscillation, 70 ms.
+    case 4:
         StepOscillator(g_fTilt, g_fTiltHigh, g_fTiltLow, g_fTiltPhase, -40.0, 0.0);
         break;
 
-    case 5: // attack, 100 ms
+    // Attack, 100 ms.
+    case 5:
         if (g_fWaveReach <= 0.5 && g_fBeamWidth > 0.01)
             g_fWaveReach += 0.04;
         if (g_fRingRadius[0] <= 0.55)
@@ -101,7 +106,8 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
             g_fWaveReach -= 0.04;
         break;
 
-    case 6: // closing sequence, 10 ms
+    // Closing sequence, 10 ms.
+    case 6:
         KillTimer(2);
         KillTimer(5);
 
@@ -145,7 +151,8 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
         }
         break;
 
-    case 7: { // aircraft-view camera, 2 ms: ride with the aircraft, look at the radar centre
+    // Aircraft-view camera, 2 ms: ride with the aircraft, look at the radar centre.
+    case 7: {
         const CAircraftBearing b = BearingOfAircraft();
         g_fEyeX = b.nHorizontal * std::sin(b.dSpin);
         g_fEyeY = b.nVertical;
@@ -156,7 +163,8 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
         break;
     }
 
-    case 8: { // radar-view camera, 2 ms: sit in the radar centre, look at the aircraft
+    // Radar-view camera, 2 ms: sit in the radar centre, look at the aircraft.
+    case 8: {
         const CAircraftBearing b = BearingOfAircraft();
         g_fLookX = b.nHorizontal * std::sin(b.dSpin);
         g_fEyeX = 0;
@@ -167,7 +175,8 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
         break;
     }
 
-    case 9: // scope rings, 16 ms
+    // Scope rings, 16 ms.
+    case 9:
         for (float& fRing : g_fScopeRing)
             fRing += 0.05;
         for (float& fRing : g_fScopeRing)
@@ -175,12 +184,14 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
                 fRing = 0;
         break;
 
-    case 10: // scope enlarging, 50 ms
+    // Scope enlarging, 50 ms.
+    case 10:
         if (g_fScopeDivisor >= 1.0)
             g_fScopeDivisor -= 0.05;
         break;
 
-    case 11: // scope restoring, 50 ms
+    // Scope restoring, 50 ms.
+    case 11:
         if (g_fScopeDivisor <= 2.0)
             g_fScopeDivisor += 0.05;
         break;

@@ -2,7 +2,7 @@
 # windows, key presses, screenshots. Source it from a test script:
 #
 #   source "$(dirname "$0")/lib.sh"
-#   e2e_start_display 11 1280x1024      # Xvfb :11, DISPLAY exported
+#   e2e_start_display 11 1280x1024      # Xvfb :11 (or :111, ... if taken), DISPLAY exported
 #   e2e_start "$program" --windowed     # E2E_PID, output in $E2E_WORK/out and $E2E_WORK/err
 #   box=$(e2e_wait_dialog "$E2E_PID")   # a mapped dialog of the program
 #   e2e_key "$box" Return
@@ -62,29 +62,34 @@ e2e_finish() {
     exit 0
 }
 
-# Starts Xvfb on display :$1 with one screen of size $2 (WxH) and exports DISPLAY.
+# Starts Xvfb with one screen of size $2 (WxH) and exports DISPLAY. The display is :$1, or,
+# where that one is taken (the same test running in another worktree), the first free one of
+# :$1+100, :$1+200, ... :$1+900.
 e2e_start_display() {
-    local number=$1 size=$2 pid
-    if [ -e "/tmp/.X$number-lock" ]; then
-        echo "FAIL ($E2E_NAME): display :$number is in use"
-        exit 1
-    fi
-    Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
-    pid=$!
-    E2E_PIDS+=("$pid")
-    export DISPLAY=":$number"
-    for _ in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && break
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
+    local number=$1 size=$2 candidate pid
+    for candidate in $(seq "$number" 100 $((number + 900))); do
+        [ -e "/tmp/.X$candidate-lock" ] && continue
+        Xvfb ":$candidate" -screen 0 "${size}x24" -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
+        pid=$!
+        for _ in $(seq 100); do
+            kill -0 "$pid" 2>/dev/null || break
+            DISPLAY=":$candidate" xdpyinfo >/dev/null 2>&1 && break
+            sleep 0.1
+        done
+        if kill -0 "$pid" 2>/dev/null && DISPLAY=":$candidate" xdpyinfo >/dev/null 2>&1; then
+            E2E_PIDS+=("$pid")
+            export DISPLAY=":$candidate"
+            # Boxes need no accessibility bus.
+            export NO_AT_BRIDGE=1
+            return 0
+        fi
+        # Another server took the number meanwhile: try the next one.
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
     done
-    if ! xdpyinfo >/dev/null 2>&1; then
-        echo "FAIL ($E2E_NAME): Xvfb :$number did not start"
-        cat "$E2E_WORK/xvfb.log"
-        exit 1
-    fi
-    # Boxes need no accessibility bus.
-    export NO_AT_BRIDGE=1
+    echo "FAIL ($E2E_NAME): no Xvfb display of :$number to :$((number + 900)) could be started"
+    cat "$E2E_WORK/xvfb.log"
+    exit 1
 }
 
 # Starts a program in the background; its pid is E2E_PID.

@@ -7,7 +7,11 @@
 source "$(dirname "$0")/lib.sh"
 
 probe=$1
-e2e_start_display 21 1024x768
+# The first free display of :21 to :29, so that runs of the suite side by side do not collide.
+for display_number in $(seq 21 29); do
+    [ -e "/tmp/.X$display_number-lock" ] || break
+done
+e2e_start_display "$display_number" 1024x768
 
 # Waits until the probe has printed the line $1.
 wait_line() {
@@ -22,13 +26,15 @@ transient_for() {
     xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p'
 }
 
-# Each case: probe options, the input that answers the box, the answer expected. "click-no"
+# Each case: probe options, the keys pressed in turn (or an input named below), the answer
+# expected; Tab moves the focus to the second button, which Return then chooses. "click-no"
 # clicks the second button; "close" is the window system's close request (the close box).
 cases=(
     "|y|IDYES"
     "|Y|IDYES"
     "|n|IDNO"
     "|Return|IDYES"
+    "|Tab Return|IDNO"
     "|Escape|IDNO"
     "|click-no|IDNO"
     "|close|IDNO"
@@ -52,7 +58,8 @@ for entry in "${cases[@]}"; do
         eval "$(xdotool getwindowgeometry --shell "$box")"
         xdotool mousemove --window "$box" $((WIDTH * 3 / 4)) $((HEIGHT - 18)) click 1
         ;;
-    *) xdotool key "$input" ;;
+    # shellcheck disable=SC2086
+    *) xdotool key $input ;;
     esac
     e2e_wait_exit "$E2E_PID" || e2e_fail "$name: the probe did not end"
     e2e_expect_eq "$name" "$(cat "$E2E_WORK/out")" "answer $expected"
@@ -77,31 +84,28 @@ for entry in "|RadarScene" "--caption|Start FullScreen?"; do
     e2e_wait_exit "$E2E_PID" || e2e_fail "caption $caption: the probe did not end"
 done
 
-# A box owned by a frame that is not shown yet stands alone.
-e2e_start "$probe" --owner=hidden
-if box=$(e2e_wait_dialog "$E2E_PID"); then
-    e2e_expect_eq "a box of a hidden owner is transient for" "$(transient_for "$box")" ""
-    xdotool windowfocus --sync "$box" key Escape
+# As at the program's start, the frame first owns a box while it is hidden: that box stands
+# alone. Then the shown frame owns a box that is transient for it. While it is open the frame's
+# timer goes on ticking; the fifth tick opens a second box, whose loop keeps the ticks coming
+# too, and each box returns its own answer. Keys, clicks and a close request sent to the frame
+# meanwhile are dropped, not delayed.
+e2e_start "$probe" --owner --nested
+if first=$(e2e_wait_dialog "$E2E_PID"); then
+    e2e_expect_eq "a box of a hidden owner is transient for" "$(transient_for "$first")" ""
+    xdotool windowfocus --sync "$first" key Return
+    wait_line "first IDOK" || e2e_fail "hidden owner: the first box did not answer OK"
 else
     e2e_fail "hidden owner: no dialog window appeared"
 fi
-e2e_wait_exit "$E2E_PID" || e2e_fail "hidden owner: the probe did not end"
-e2e_expect_eq "hidden owner: answer" "$(tail -1 "$E2E_WORK/out")" "answer IDNO"
-
-# A box owned by a shown frame is transient for it. While it is open the frame's timer goes on
-# ticking; the fifth tick opens a second box, whose loop keeps the ticks coming too, and each box
-# returns its own answer. Keys, clicks and a close request sent to the frame meanwhile are
-# dropped, not delayed.
-e2e_start "$probe" --owner=shown --nested
-if outer=$(e2e_wait_dialog "$E2E_PID") && inner=$(e2e_wait_dialog "$E2E_PID" 10 "$outer") &&
-    wait_line "tick 20 open 2"; then
+if outer=$(e2e_wait_dialog "$E2E_PID" 10 "$first") &&
+    inner=$(e2e_wait_dialog "$E2E_PID" 10 "$first $outer") && wait_line "tick 20 open 2"; then
     # The box that opened first may be found second.
     if xprop -id "$outer" WM_NAME | grep -q '"Nested"'; then
         swap=$outer outer=$inner inner=$swap
     fi
     owner=$(sed -n 's/^owner //p' "$E2E_WORK/out")
     for box in "$outer" "$inner"; do
-        e2e_expect_eq "box $box is transient for the owner" \
+        e2e_expect_eq "box $box of the shown owner is transient for it" \
             "$(printf '%d' "$(transient_for "$box")")" "$(printf '%d' "$owner")"
     done
     xdotool windowfocus --sync "$inner" key n
@@ -125,7 +129,19 @@ done
 # Nothing sent to the owner while a box was open arrived; the inner answer came first.
 e2e_expect_eq "nested: what the probe printed besides ticks" \
     "$(grep -vE '^(tick|owner) ' "$E2E_WORK/out" | tr '\n' ' ')" \
-    "inner IDNO answer IDYES close key 90 "
+    "first IDOK inner IDNO answer IDYES close key 90 destroyed "
+
+# A box goes with its owner: when the owner's window is destroyed while the box is open (tick
+# 10 destroys it here, as a close request from a signal would), the box closes as dismissed.
+e2e_start "$probe" --owner --destroy
+# The ticks come from the second box's loop; nothing answers it.
+if first=$(e2e_wait_dialog "$E2E_PID"); then
+    xdotool windowfocus --sync "$first" key Return
+fi
+e2e_wait_exit "$E2E_PID" || e2e_fail "destroyed owner: the box did not close by itself"
+e2e_expect_eq "destroyed owner: what the probe printed besides ticks" \
+    "$(grep -vE '^(tick|owner) ' "$E2E_WORK/out" | tr '\n' ' ')" "first IDOK destroyed answer IDNO "
+e2e_expect_eq "destroyed owner: ticks" "$(grep -c '^tick' "$E2E_WORK/out")" 10
 
 # With the hook set no window appears and the hook's answer is returned.
 e2e_start "$probe" --hook

@@ -1,15 +1,17 @@
 // Shows real message boxes and prints what happens, for the end-to-end tests of the boxes.
 //   radar_box_probe [--ok] [--caption] [--hook]
-//   radar_box_probe --owner=hidden|shown [--nested]
+//   radar_box_probe --owner [--nested | --destroy]
 // The box asks "希望全屏吗?" with Yes and No and the question icon (--ok: an OK button and the
 // information icon); --caption gives it the caption "Start FullScreen?", otherwise it has none.
 // --hook: the test hook answers Yes and prints "hook <caption> <text>".
-// --owner: the box is owned by a frame window (shown or still hidden), printed first as
-// "owner <X11 window id>". The frame's timer 1 ticks every 10 ms while the box is open, each
+// --owner: as at the program's start, a frame window is created hidden, printed as
+// "owner <X11 window id>", and owns an OK box ("first <answer>") before it is shown; then the
+// shown frame owns the box. The frame's timer 1 ticks every 10 ms while that box is open, each
 // tick printed as "tick <n> open <boxes open>". --nested: tick 5 opens a second Yes/No box,
-// caption "Nested", text "第二个框", and prints "inner <answer>" when it is answered. After the
-// box the timer stops; a shown frame then waits up to 10 s for a key press or click and prints
-// it as "key <virtual-key code>" or "click". A close request to the frame prints "close".
+// caption "Nested", text "第二个框", and prints "inner <answer>" when it is answered.
+// --destroy: tick 10 destroys the frame's window, printing "destroyed". After the box the timer
+// stops and the probe waits up to 10 s for a key press or click and prints it as
+// "key <virtual-key code>" or "click". A close request to the frame prints "close".
 // Every run ends with "answer IDYES", "answer IDNO" or "answer IDOK" for the (outer) box.
 #include "platform/MessageBox.h"
 #include "platform/MessagePump.h"
@@ -38,18 +40,26 @@ const char* AnswerName(int nAnswer) {
     }
 }
 
+// What a tick of the owner's timer does besides counting.
+enum TickAction { TICK_COUNT, TICK_NESTED_BOX, TICK_DESTROY };
+
 class CBoxOwner : public CFrameWnd {
 public:
-    explicit CBoxOwner(BOOL bNested) : m_bNested(bNested), m_nTicks(0), m_bInput(FALSE) {}
+    explicit CBoxOwner(TickAction action)
+        : m_action(action), m_nTicks(0), m_bInput(FALSE), m_bDestroyed(FALSE) {}
 
     void OnTimer(UINT_PTR nIDEvent);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnClose();
 
-    BOOL m_bNested;
+    TickAction m_action;
     int m_nTicks;
-    BOOL m_bInput; // a key press or click has arrived
+    BOOL m_bInput;     // a key press or click has arrived
+    BOOL m_bDestroyed; // the window is gone; the probe keeps the object
+
+protected:
+    void PostNcDestroy() override;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -64,10 +74,12 @@ END_MESSAGE_MAP()
 void CBoxOwner::OnTimer(UINT_PTR) {
     ++m_nTicks;
     std::printf("tick %d open %d\n", m_nTicks, AfxOpenMessageBoxes());
-    if (m_bNested && m_nTicks == 5) {
+    if (m_action == TICK_NESTED_BOX && m_nTicks == 5) {
         const int nAnswer = MessageBox(g_szSecondBox, "Nested", MB_YESNO | MB_ICONWARNING);
         std::printf("inner %s\n", AnswerName(nAnswer));
     }
+    if (m_action == TICK_DESTROY && m_nTicks == 10)
+        DestroyWindow();
 }
 
 void CBoxOwner::OnKeyDown(UINT nChar, UINT, UINT) {
@@ -85,27 +97,34 @@ void CBoxOwner::OnClose() {
     std::printf("close\n");
 }
 
-int RunOwnedBox(BOOL bShown, BOOL bNested, UINT nType, LPCSTR lpszCaption) {
-    CBoxOwner* pOwner = new CBoxOwner(bNested);
+void CBoxOwner::PostNcDestroy() {
+    std::printf("destroyed\n");
+    m_bDestroyed = TRUE;
+}
+
+int RunOwnedBox(TickAction action, UINT nType, LPCSTR lpszCaption) {
+    CBoxOwner* pOwner = new CBoxOwner(action);
     const RECT rect = {100, 100, 400, 300};
     if (!pOwner->Create(nullptr, "box owner", WS_OVERLAPPEDWINDOW, rect)) {
         std::fprintf(stderr, "radar_box_probe: the owner window cannot be created\n");
         return 1;
     }
-    if (bShown)
-        pOwner->ShowWindow(SW_SHOW);
     std::printf("owner 0x%lx\n", AfxGetNativeWindow(pOwner->m_hWnd));
+    std::printf("first %s\n", AnswerName(pOwner->MessageBox("first", nullptr, MB_OK)));
+    pOwner->ShowWindow(SW_SHOW);
 
     pOwner->SetTimer(1, 10, nullptr);
     const int nAnswer = pOwner->MessageBox(g_szQuestion, lpszCaption, nType);
-    pOwner->KillTimer(1);
     std::printf("answer %s\n", AnswerName(nAnswer));
-
-    for (int i = 0; bShown && i < 1000 && !pOwner->m_bInput; ++i) {
-        AfxPumpModal(nullptr);
-        AfxWaitMessageTimeout(10);
+    if (!pOwner->m_bDestroyed) {
+        pOwner->KillTimer(1);
+        for (int i = 0; i < 1000 && !pOwner->m_bInput; ++i) {
+            AfxPumpModal(nullptr);
+            AfxWaitMessageTimeout(10);
+        }
+        pOwner->DestroyWindow();
     }
-    pOwner->DestroyWindow();
+    delete pOwner;
     return 0;
 }
 
@@ -116,8 +135,7 @@ int main(int argc, char** argv) {
     UINT nType = MB_YESNO | MB_ICONQUESTION;
     LPCSTR lpszCaption = nullptr;
     BOOL bOwned = FALSE;
-    BOOL bShown = FALSE;
-    BOOL bNested = FALSE;
+    TickAction action = TICK_COUNT;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--ok") == 0) {
             nType = MB_OK | MB_ICONINFORMATION;
@@ -129,22 +147,22 @@ int main(int argc, char** argv) {
                     std::printf("hook %s %s\n", caption.c_str(), text.c_str());
                     return IDYES;
                 });
-        } else if (std::strcmp(argv[i], "--owner=hidden") == 0 ||
-                   std::strcmp(argv[i], "--owner=shown") == 0) {
+        } else if (std::strcmp(argv[i], "--owner") == 0) {
             bOwned = TRUE;
-            bShown = std::strcmp(argv[i], "--owner=shown") == 0;
         } else if (std::strcmp(argv[i], "--nested") == 0) {
-            bNested = TRUE;
+            action = TICK_NESTED_BOX;
+        } else if (std::strcmp(argv[i], "--destroy") == 0) {
+            action = TICK_DESTROY;
         } else {
             std::fprintf(stderr,
-                         "usage: %s [--ok] [--caption] [--hook] [--owner=hidden|shown] "
-                         "[--nested]\n",
+                         "usage: %s [--ok] [--caption] [--hook] [--owner] "
+                         "[--nested | --destroy]\n",
                          argv[0]);
             return 2;
         }
     }
     if (bOwned)
-        return RunOwnedBox(bShown, bNested, nType, lpszCaption);
+        return RunOwnedBox(action, nType, lpszCaption);
     const int nAnswer = AfxShowMessageBox(nullptr, g_szQuestion, lpszCaption, nType);
     std::printf("answer %s\n", AnswerName(nAnswer));
     return 0;

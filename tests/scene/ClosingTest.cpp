@@ -1,5 +1,6 @@
 // The closing sequence: shrink, then grow with an accelerating step, switch blending off once
 // the emission is out past the dish, show the final box and request the close.
+#include "platform/WinApp.h"
 #include "scene/SceneState.h"
 #include "tests/scene/SceneFixture.h"
 
@@ -74,6 +75,7 @@ TEST_F(ClosingTest, EndBeforeTheRadarStartGrowsAtOnceAndEndsWithTheFinalBox) {
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0].text, "To be continued...");
     EXPECT_EQ(m_boxes[0].nType, UINT(MB_OK));
+    EXPECT_EQ(m_boxes[0].caption, AfxGetAppName()); // no caption of its own
     ASSERT_FALSE(bClosedUnderTheBox);
     EXPECT_TRUE(PumpClosesTheWindow());
 }

@@ -1,5 +1,6 @@
 // The keys and the left button: the observer camera, pause and resume, attack, closing,
 // camera choice, layout, scope zoom, help and quit.
+#include "platform/WinApp.h"
 #include "scene/SceneState.h"
 #include "tests/scene/SceneFixture.h"
 
@@ -229,7 +230,7 @@ TEST_F(ControlsTest, LayoutKeysAndHelpBoxes) {
         SCOPED_TRACE(i);
         EXPECT_EQ(m_boxes[i].text, texts[i]);
         EXPECT_EQ(m_boxes[i].nType, UINT(MB_OK));
-        EXPECT_EQ(m_boxes[i].caption, m_boxes[0].caption);
+        EXPECT_EQ(m_boxes[i].caption, AfxGetAppName()); // no caption of their own
         EXPECT_EQ(m_boxes[i].nViewCount, viewCounts[i]);
     }
     for (UINT_PTR id = 1; id <= 11; ++id)

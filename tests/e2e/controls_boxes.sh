@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# F1 shows the help box, and while it stays open the animation goes on: with the spin paused,
+# the struts swing open under the box. Z shows its box and then the four views (the scope's
+# violet rings at the bottom left); X returns to the single view.
+#   controls_boxes.sh PROGRAM
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/controls_common.sh"
+program=$1
+e2e_start_display 43 1024x768
+whole=1024x768+0+0
+
+# Height in pixels of the box around everything red in image $1.
+red_height() {
+    convert "$1" -fx 'r>0.5 && g<0.6*r && b<0.6*r' -trim -format '%h' info:
+}
+
+controls_start "$program"
+# Start the radar and pause the spin at once: from here on only the timers move the scene.
+xdotool mousemove --window "$E2E_MAIN" 512 384 click 1
+e2e_key "$E2E_MAIN" space
+sleep 0.2
+e2e_screenshot "$E2E_WORK/before.png"
+e2e_key "$E2E_MAIN" F1
+if help=$(e2e_wait_dialog "$E2E_PID" 5); then
+    e2e_pass "help box shown by F1"
+    e2e_expect_eq "help box caption" "$(e2e_title "$help")" "RadarScene"
+    sleep 3.5 # longer than the whole swing
+    e2e_key "$help" Return
+    sleep 0.5
+    e2e_screenshot "$E2E_WORK/after.png"
+    expect_at_least "picture after the help box differs from before it" \
+        "$(changed_pixels "$E2E_WORK/before.png" "$E2E_WORK/after.png" "$whole")" 1000
+    # The height of the red strut lines grows as the struts swing open; it does not depend on
+    # where the spin was paused. Half a second of ticks would leave them nearly closed.
+    expect_at_most "height of the struts before the help box" \
+        "$(red_height "$E2E_WORK/before.png")" 60
+    expect_at_least "height of the struts after the help box" \
+        "$(red_height "$E2E_WORK/after.png")" 150
+else
+    e2e_fail "no help box after F1"
+fi
+e2e_key "$E2E_MAIN" Escape 2>/dev/null
+e2e_wait_exit "$E2E_PID"
+e2e_expect_eq "exit code after Escape once the help box is gone" "$?" 0
+
+violet='r>0.35 && b>0.35 && g<0.5*r'
+scope=512x384+0+384
+controls_start "$program"
+e2e_key "$E2E_MAIN" z
+if box=$(e2e_wait_dialog "$E2E_PID" 5); then
+    e2e_pass "box shown by Z"
+    e2e_expect_eq "Z box caption" "$(e2e_title "$box")" "RadarScene"
+    e2e_key "$box" Return
+    sleep 1
+    e2e_screenshot "$E2E_WORK/four.png"
+    expect_at_least "scope in the four-view layout" \
+        "$(count_pixels "$E2E_WORK/four.png" "$scope" "$violet")" 2000
+    e2e_key "$E2E_MAIN" x
+    sleep 1
+    e2e_screenshot "$E2E_WORK/single.png"
+    expect_at_most "no scope in the single view" \
+        "$(count_pixels "$E2E_WORK/single.png" "$scope" "$violet")" 0
+else
+    e2e_fail "no box after Z"
+fi
+e2e_key "$E2E_MAIN" Escape 2>/dev/null
+e2e_wait_exit "$E2E_PID"
+e2e_expect_eq "exit code after Escape" "$?" 0
+e2e_finish

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The scene in the real program's window: the start scene (white lattice tower, grey wire dish
+# above it, green ground grid, no emission colour yet), the four-view layout after Z (overview
+# with its tilted grid, close-up, orthographic view of the station), and the red strut tips
+# once the left button has started the radar.
+#   scene_views.sh PROGRAM
+source "$(dirname "$0")/../e2e/lib.sh"
+program=$1
+
+# Counts the pixels of a crop (WxH+X+Y) of an image that satisfy an -fx expression.
+count() {
+    convert "$1" -crop "$2" +repage -fx "$3" -format '%[fx:round(mean*w*h)]' info:
+}
+
+# Expects more than $3 pixels of crop $2 of image $1 to satisfy $4; $5 says what they are.
+expect_more() {
+    local n
+    n=$(count "$1" "$2" "$4")
+    [ "$n" -gt "$3" ] && e2e_pass "$n $5 pixels" || e2e_fail "only $n $5 pixels (want > $3)"
+}
+
+# Answers the box that is open now with its default button and waits until it is gone.
+dismiss_box() {
+    local box
+    box=$(e2e_wait_dialog "$E2E_PID") || { e2e_fail "no $1 box"; return 1; }
+    e2e_key "$box" Return
+    for _ in $(seq 50); do
+        e2e_is_viewable "$box" || return 0
+        sleep 0.1
+    done
+    e2e_fail "the $1 box stayed open"
+}
+
+white='r>0.6&&g>0.6&&b>0.6'
+green='g>0.1&&r<0.05&&b<g'
+red='r>0.5&&g<0.35&&b<0.35'
+
+e2e_start_display 32 1024x768
+e2e_start "$program" --windowed
+dismiss_box "start hint"
+main=$(e2e_wait_main "$E2E_PID") || { e2e_fail "no main window"; e2e_finish; }
+sleep 2
+
+# The tower does not turn: its legs stand below the middle of the window. The dish turns with
+# the spin, always around the tower's top. The ground grid lies below the horizon, the sky
+# above the dish is empty, and nothing is red before the radar starts.
+import -window "$main" "$E2E_WORK/start.png"
+expect_more "$E2E_WORK/start.png" 100x260+462+400 300 "$white" "white tower"
+expect_more "$E2E_WORK/start.png" 500x340+262+140 1000 "$white" "white dish"
+expect_more "$E2E_WORK/start.png" 400x300+0+468 2000 "$green" "green ground"
+e2e_expect_eq "empty sky" "$(count "$E2E_WORK/start.png" 1024x120+0+0 'r+g+b>0')" 0
+e2e_expect_eq "no red before the start" "$(count "$E2E_WORK/start.png" 1024x768+0+0 "$red")" 0
+
+# Four views: the overview's grid fills the top left; the orthographic view shows the tower
+# standing in the middle of the bottom right, with the ground only at its bottom; the close-up
+# view at the top right shows something of the scene (where its camera is depends on timer 8).
+e2e_key "$main" z
+dismiss_box "four-view help"
+sleep 2
+import -window "$main" "$E2E_WORK/four.png"
+expect_more "$E2E_WORK/four.png" 512x384+0+0 5000 "$green" "overview grid"
+expect_more "$E2E_WORK/four.png" 80x110+728+590 200 "$white" "orthographic tower"
+e2e_expect_eq "no ground in the top of the orthographic view" \
+    "$(count "$E2E_WORK/four.png" 512x60+512+384 "$green")" 0
+expect_more "$E2E_WORK/four.png" 512x384+512+0 20 'r+g+b>0.3' "close-up"
+
+# Back to one view, then the left click: the strut tips turn red.
+e2e_key "$main" x
+sleep 1
+xdotool mousemove --window "$main" 300 200 click 1
+sleep 1.5
+import -window "$main" "$E2E_WORK/started.png"
+expect_more "$E2E_WORK/started.png" 1024x768+0+0 20 "$red" "red strut"
+
+kill -0 "$E2E_PID" 2>/dev/null && e2e_pass "program still running" ||
+    e2e_fail "the program ended early"
+e2e_finish
