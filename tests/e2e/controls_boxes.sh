@@ -41,6 +41,7 @@ else
 fi
 e2e_key "$E2E_MAIN" Escape 2>/dev/null
 e2e_wait_exit "$E2E_PID"
+e2e_expect_eq "exit code after Escape once the help box is gone" "$?" 0
 
 violet='r>0.35 && b>0.35 && g<0.5*r'
 scope=512x384+0+384
@@ -48,6 +49,7 @@ controls_start "$program"
 e2e_key "$E2E_MAIN" z
 if box=$(e2e_wait_dialog "$E2E_PID" 5); then
     e2e_pass "box shown by Z"
+    e2e_expect_eq "Z box caption" "$(e2e_title "$box")" "RadarScene"
     e2e_key "$box" Return
     sleep 1
     e2e_screenshot "$E2E_WORK/four.png"

@@ -26,13 +26,15 @@ transient_for() {
     xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p'
 }
 
-# Each case: probe options, the input that answers the box, the answer expected. "click-no"
+# Each case: probe options, the keys pressed in turn (or an input named below), the answer
+# expected; Tab moves the focus to the second button, which Return then chooses. "click-no"
 # clicks the second button; "close" is the window system's close request (the close box).
 cases=(
     "|y|IDYES"
     "|Y|IDYES"
     "|n|IDNO"
     "|Return|IDYES"
+    "|Tab Return|IDNO"
     "|Escape|IDNO"
     "|click-no|IDNO"
     "|close|IDNO"
@@ -56,7 +58,8 @@ for entry in "${cases[@]}"; do
         eval "$(xdotool getwindowgeometry --shell "$box")"
         xdotool mousemove --window "$box" $((WIDTH * 3 / 4)) $((HEIGHT - 18)) click 1
         ;;
-    *) xdotool key "$input" ;;
+    # shellcheck disable=SC2086
+    *) xdotool key $input ;;
     esac
     e2e_wait_exit "$E2E_PID" || e2e_fail "$name: the probe did not end"
     e2e_expect_eq "$name" "$(cat "$E2E_WORK/out")" "answer $expected"

@@ -121,6 +121,8 @@ protected:
 } // namespace
 
 TEST_F(DrawSceneTest, StartSceneIsOneWholeWindowPass) {
+    // A smaller client area changes nothing: the frame follows the configured 1024 x 768.
+    ResizeScene(800, 600);
     Frame()->DrawScene();
     ASSERT_EQ(s_grounds.size(), 1u);
     EXPECT_EQ(s_grounds[0].nPass, -1);
@@ -132,6 +134,8 @@ TEST_F(DrawSceneTest, StartSceneIsOneWholeWindowPass) {
     EXPECT_TRUE(s_scopes.empty());
     EXPECT_EQ(s_nSwaps, 1);
     EXPECT_EQ(g_nViewPass, 0);
+    // The aircraft has switched lighting on for everything drawn after it, and for good.
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
     EXPECT_FALSE(AfxGetTimer(Frame()->m_hWnd, 8, nullptr));
     EXPECT_FALSE(AfxGetTimer(Frame()->m_hWnd, 9, nullptr));
 }

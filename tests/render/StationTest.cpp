@@ -144,9 +144,10 @@ TEST_F(StationTest, CircleStripStartsWithAShortSegmentToItsPlane) {
             EXPECT_NEAR(std::hypot(p.x, p.y), radius, 1e-4);
             EXPECT_NEAR(p.z, 0.02, 1e-5);
         }
-        // A quarter of the way round, at i = 91.25: vertex 92 is just past (0, r).
+        // Vertex i + 1 lies at the angle 2 i pi / 365; i = 91 is just short of a quarter turn.
         const Vec3 q = ToScene(prims[91].v[1], 2);
         EXPECT_NEAR(q.x, radius * std::cos(2 * 91 * 0.00860710301369863), 1e-4);
+        EXPECT_NEAR(q.y, radius * std::sin(2 * 91 * 0.00860710301369863), 1e-4);
     }
 }
 
