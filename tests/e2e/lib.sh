@@ -62,6 +62,12 @@ e2e_finish() {
     exit 0
 }
 
+# Whether display :$1 is served by the Xvfb of pid $2.
+e2e_display_is() {
+    [ "$(tr -dc 0-9 <"/tmp/.X$1-lock" 2>/dev/null)" = "$2" ] &&
+        DISPLAY=":$1" xdpyinfo >/dev/null 2>&1
+}
+
 # Starts Xvfb with one screen of size $2 (WxH) and exports DISPLAY. The display is :$1, or,
 # where that one is taken (the same test running in another worktree), the first free one of
 # :$1+100, :$1+200, ... :$1+900.
@@ -71,12 +77,13 @@ e2e_start_display() {
         [ -e "/tmp/.X$candidate-lock" ] && continue
         Xvfb ":$candidate" -screen 0 "${size}x24" -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
         pid=$!
+        # The display is ours once its lock names our server and it answers.
         for _ in $(seq 100); do
             kill -0 "$pid" 2>/dev/null || break
-            DISPLAY=":$candidate" xdpyinfo >/dev/null 2>&1 && break
+            e2e_display_is "$candidate" "$pid" && break
             sleep 0.1
         done
-        if kill -0 "$pid" 2>/dev/null && DISPLAY=":$candidate" xdpyinfo >/dev/null 2>&1; then
+        if kill -0 "$pid" 2>/dev/null && e2e_display_is "$candidate" "$pid"; then
             E2E_PIDS+=("$pid")
             export DISPLAY=":$candidate"
             # Boxes need no accessibility bus.
