@@ -64,7 +64,7 @@ e2e_finish() {
 
 # Whether display :$1 is served by the Xvfb of pid $2.
 e2e_display_is() {
-    [ "$(tr -dc 0-9 <"/tmp/.X$1-lock" 2>/dev/null)" = "$2" ] &&
+    [ "$(tr -dc 0-9 2>/dev/null <"/tmp/.X$1-lock")" = "$2" ] &&
         DISPLAY=":$1" xdpyinfo >/dev/null 2>&1
 }
 
