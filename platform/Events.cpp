@@ -5,6 +5,9 @@
 #include "platform/Queue.h"
 #include "platform/WindowObject.h"
 
+#include <SDL_syswm.h>
+#include <poll.h>
+
 namespace {
 // The application is active while one of its windows has the focus.
 BOOL g_bAppActive = FALSE;
@@ -147,10 +150,39 @@ void AfxTranslateEvents() {
         Translate(e);
 }
 
-// Waiting needs an event record: without one SDL reports its own poll marker as an event and
-// never sleeps. The event taken is translated at once, ahead of any that came after it.
+namespace {
+// The descriptor of the X11 connection behind our windows, or -1 where there is none.
+int X11ConnectionFd() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    for (HWND hWnd : AfxWindows()) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (hWnd->pWindow && SDL_GetWindowWMInfo(hWnd->pWindow, &info) &&
+            info.subsystem == SDL_SYSWM_X11)
+            return ConnectionNumber(info.info.x11.display);
+    }
+#endif
+    return -1;
+}
+} // namespace
+
+// On X11 the wait is a poll of the connection, not SDL's own wait: while SDL waits it sends its
+// window a wake-up message for every event that arrives, and one that reaches the server after
+// the window has been destroyed is an X error that ends the process. Elsewhere SDL waits; it
+// needs an event record, or it reports its own poll marker as an event and never sleeps. An
+// event taken is translated at once, ahead of any that came after it.
 void AfxWaitForWindowEvent(DWORD dwMilliseconds) {
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, int(dwMilliseconds)))
+    const int fd = X11ConnectionFd();
+    if (fd < 0) {
+        if (SDL_WaitEventTimeout(&e, int(dwMilliseconds)))
+            Translate(e);
+        return;
+    }
+    if (SDL_PollEvent(&e)) {
         Translate(e);
+        return;
+    }
+    pollfd connection = {fd, POLLIN, 0};
+    poll(&connection, 1, int(dwMilliseconds));
 }
