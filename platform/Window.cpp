@@ -66,7 +66,14 @@ BOOL AfxInitPlatform() {
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     }
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    // A display that is named but cannot be opened at once is tried again for a second: on a
+    // loaded machine a freshly started X server now and then turns the first connection away.
+    for (int nTry = 1; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0; nTry++) {
+        if (nTry == 10)
+            return FALSE;
+        SDL_Delay(100);
+    }
+    return TRUE;
 }
 
 HWND AfxCreateWindowObject(const CREATESTRUCT& cs, CWnd* pWnd) {

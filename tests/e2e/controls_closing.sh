@@ -9,9 +9,11 @@ source "$(dirname "$0")/controls_common.sh"
 program=$1
 e2e_start_display 42 1024x768
 
+# The sequence ends with 1200 wire spheres per frame and advances one tick per frame, so on a
+# two-core machine it takes half a minute; the wait ends as soon as the box is there.
 controls_start "$program"
 e2e_key "$E2E_MAIN" End
-if final=$(e2e_wait_dialog "$E2E_PID" 15); then
+if final=$(e2e_wait_dialog "$E2E_PID" 60); then
     e2e_pass "final box shown"
     e2e_expect_eq "final box caption" "$(e2e_title "$final")" "RadarScene"
     e2e_screenshot "$E2E_WORK/final.png"
@@ -19,14 +21,14 @@ if final=$(e2e_wait_dialog "$E2E_PID" 15); then
     e2e_wait_exit "$E2E_PID"
     e2e_expect_eq "exit code after the final box" "$?" 0
 else
-    e2e_fail "no final box within 15 seconds of End"
+    e2e_fail "no final box within 60 seconds of End"
 fi
 
 controls_start "$program"
 e2e_key "$E2E_MAIN" End
 e2e_key "$E2E_MAIN" F1
 help=$(e2e_wait_dialog "$E2E_PID" 5) || { e2e_fail "no help box after F1"; e2e_finish; }
-if final=$(e2e_wait_dialog "$E2E_PID" 15 "$help"); then
+if final=$(e2e_wait_dialog "$E2E_PID" 60 "$help"); then
     e2e_pass "final box shown while the help box is open"
     e2e_key "$final" Return
     # The close request is handled by the help box's loop: the main window goes.
@@ -41,6 +43,6 @@ if final=$(e2e_wait_dialog "$E2E_PID" 15 "$help"); then
     e2e_wait_exit "$E2E_PID"
     e2e_expect_eq "exit code after the nested boxes" "$?" 0
 else
-    e2e_fail "no final box within 15 seconds of End while the help box is open"
+    e2e_fail "no final box within 60 seconds of End while the help box is open"
 fi
 e2e_finish
