@@ -160,6 +160,18 @@ e2e_wait_dialog() { e2e_wait_window "$1" DIALOG "${2:-10}" "${3:-}"; }
 # The program's main window, once it is mapped.
 e2e_wait_main() { e2e_wait_window "$1" NORMAL "${2:-10}" "${3:-}"; }
 
+# Answers the box of process E2E_PID that is open now ($1 names it in messages) with its default button and waits until it is gone.
+e2e_dismiss_box() {
+    local box
+    box=$(e2e_wait_dialog "$E2E_PID") || { e2e_fail "no $1 box"; return 1; }
+    e2e_key "$box" Return
+    for _ in $(seq 50); do
+        e2e_is_viewable "$box" || return 0
+        sleep 0.1
+    done
+    e2e_fail "the $1 box stayed open"
+}
+
 # Title of a window (UTF-8).
 e2e_title() {
     xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'

@@ -15,18 +15,6 @@ white_box() {
     convert "$1" -crop "$2" +repage -fx 'r==1&&g==1&&b==1' -threshold 50% -format '%@' info:
 }
 
-# Answers the box that is open now with its default button and waits until it is gone.
-dismiss_box() {
-    local box
-    box=$(e2e_wait_dialog "$E2E_PID") || { e2e_fail "no $1 box"; return 1; }
-    e2e_key "$box" Return
-    for _ in $(seq 50); do
-        e2e_is_viewable "$box" || return 0
-        sleep 0.1
-    done
-    e2e_fail "the $1 box stayed open"
-}
-
 # The first free display of 51 to 59: several builds may run this test at once.
 display_number=51
 while [ -e "/tmp/.X$display_number-lock" ] && [ "$display_number" -lt 59 ]; do
@@ -34,7 +22,7 @@ while [ -e "/tmp/.X$display_number-lock" ] && [ "$display_number" -lt 59 ]; do
 done
 e2e_start_display "$display_number" 1024x768
 e2e_start "$program" --windowed
-dismiss_box "start hint"
+e2e_dismiss_box "start hint"
 main=$(e2e_wait_main "$E2E_PID") || { e2e_fail "no main window"; e2e_finish; }
 sleep 2
 
@@ -72,7 +60,7 @@ after=$(count "$E2E_WORK/started.png" "$text_area" 'r==1&&g==1&&b==1')
 # violet disc with green rings, cross and sector. The scope is lit, so its brightness follows
 # the light; the checks compare the colour channels with each other.
 e2e_key "$main" z
-dismiss_box "four-view help"
+e2e_dismiss_box "four-view help"
 sleep 3
 import -window "$main" "$E2E_WORK/four.png"
 violet=$(count "$E2E_WORK/four.png" 512x384+0+384 'b>g+0.1&&r>g+0.05')

@@ -19,25 +19,13 @@ expect_more() {
     [ "$n" -gt "$3" ] && e2e_pass "$n $5 pixels" || e2e_fail "only $n $5 pixels (want > $3)"
 }
 
-# Answers the box that is open now with its default button and waits until it is gone.
-dismiss_box() {
-    local box
-    box=$(e2e_wait_dialog "$E2E_PID") || { e2e_fail "no $1 box"; return 1; }
-    e2e_key "$box" Return
-    for _ in $(seq 50); do
-        e2e_is_viewable "$box" || return 0
-        sleep 0.1
-    done
-    e2e_fail "the $1 box stayed open"
-}
-
 white='r>0.6&&g>0.6&&b>0.6'
 green='g>0.1&&r<0.05&&b<g'
 red='r>0.5&&g<0.35&&b<0.35'
 
 e2e_start_display 32 1024x768
 e2e_start "$program" --windowed
-dismiss_box "start hint"
+e2e_dismiss_box "start hint"
 main=$(e2e_wait_main "$E2E_PID") || { e2e_fail "no main window"; e2e_finish; }
 sleep 2
 
@@ -55,7 +43,7 @@ e2e_expect_eq "no red before the start" "$(count "$E2E_WORK/start.png" 1024x768+
 # standing in the middle of the bottom right, with the ground only at its bottom; the close-up
 # view at the top right shows something of the scene (where its camera is depends on timer 8).
 e2e_key "$main" z
-dismiss_box "four-view help"
+e2e_dismiss_box "four-view help"
 sleep 2
 import -window "$main" "$E2E_WORK/four.png"
 expect_more "$E2E_WORK/four.png" 512x384+0+0 5000 "$green" "overview grid"
