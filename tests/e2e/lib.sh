@@ -160,7 +160,8 @@ e2e_wait_dialog() { e2e_wait_window "$1" DIALOG "${2:-10}" "${3:-}"; }
 # The program's main window, once it is mapped.
 e2e_wait_main() { e2e_wait_window "$1" NORMAL "${2:-10}" "${3:-}"; }
 
-# Answers the box of process E2E_PID that is open now ($1 names it in messages) with its default button and waits until it is gone.
+# Answers the box of process E2E_PID that is open now with its default button and waits
+# until it is gone; $1 names the box in messages.
 e2e_dismiss_box() {
     local box
     box=$(e2e_wait_dialog "$E2E_PID") || { e2e_fail "no $1 box"; return 1; }
