@@ -1,17 +1,13 @@
 // Window-system events as window messages: keys as virtual-key codes (letters upper case,
 // auto-repeat as repeated key-downs), the left button, focus as activation, size, close and
 // expose.
-#include "platform/MessageBox.h"
 #include "platform/Queue.h"
 #include "platform/WindowObject.h"
+#include "platform/X11.h"
 
-#include <SDL_syswm.h>
 #include <poll.h>
 
 namespace {
-// The application is active while one of its windows has the focus.
-BOOL g_bAppActive = FALSE;
-
 UINT VirtualKey(SDL_Keycode sym) {
     if (sym >= SDLK_a && sym <= SDLK_z)
         return UINT('A' + (sym - SDLK_a));
@@ -89,23 +85,10 @@ void Button(HWND hWnd, const SDL_MouseButtonEvent& e, UINT message) {
 void WindowEvent(HWND hWnd, const SDL_WindowEvent& e) {
     switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        if (!g_bAppActive) {
-            g_bAppActive = TRUE;
-            for (HWND h : AfxWindows())
-                AfxQueueMessage(h, WM_ACTIVATEAPP, TRUE, 0, FALSE);
-        }
-        AfxQueueMessage(hWnd, WM_ACTIVATE, WA_ACTIVE, 0, FALSE);
-        AfxQueueMessage(hWnd, WM_SETFOCUS, 0, 0, FALSE);
+        AfxWindowFocusChanged(hWnd, TRUE);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        AfxQueueMessage(hWnd, WM_ACTIVATE, WA_INACTIVE, 0, FALSE);
-        AfxQueueMessage(hWnd, WM_KILLFOCUS, 0, 0, FALSE);
-        // Focus that moves to one of our own boxes keeps the program active.
-        if (g_bAppActive && AfxOpenMessageBoxes() == 0) {
-            g_bAppActive = FALSE;
-            for (HWND h : AfxWindows())
-                AfxQueueMessage(h, WM_ACTIVATEAPP, FALSE, 0, FALSE);
-        }
+        AfxWindowFocusChanged(hWnd, FALSE);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         AfxQueueMessage(hWnd, WM_SIZE, 0 /* SIZE_RESTORED */, MAKELPARAM(e.data1, e.data2), FALSE);
@@ -150,22 +133,6 @@ void AfxTranslateEvents() {
         Translate(e);
 }
 
-namespace {
-// The descriptor of the X11 connection behind our windows, or -1 where there is none.
-int X11ConnectionFd() {
-#if defined(SDL_VIDEO_DRIVER_X11)
-    for (HWND hWnd : AfxWindows()) {
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
-        if (hWnd->pWindow && SDL_GetWindowWMInfo(hWnd->pWindow, &info) &&
-            info.subsystem == SDL_SYSWM_X11)
-            return ConnectionNumber(info.info.x11.display);
-    }
-#endif
-    return -1;
-}
-} // namespace
-
 // On X11 the wait is a poll of the connection, not SDL's own wait: while SDL waits it sends its
 // window a wake-up message for every event that arrives, and one that reaches the server after
 // the window has been destroyed is an X error that ends the process. Elsewhere SDL waits; it
@@ -173,7 +140,7 @@ int X11ConnectionFd() {
 // event taken is translated at once, ahead of any that came after it.
 void AfxWaitForWindowEvent(DWORD dwMilliseconds) {
     SDL_Event e;
-    const int fd = X11ConnectionFd();
+    const int fd = AfxX11ConnectionFd();
     if (fd < 0) {
         if (SDL_WaitEventTimeout(&e, int(dwMilliseconds)))
             Translate(e);

@@ -4,6 +4,7 @@
 
 #include "platform/Gbk.h"
 #include "platform/MessagePump.h"
+#include "platform/X11.h"
 #include "platform/WinApp.h"
 #include "platform/Wnd.h"
 

@@ -8,6 +8,3 @@
 // disabled). Never blocks. Returns the milliseconds until the next timer falls due, or -1 when
 // no timer runs.
 int AfxPumpModal(HWND hDisabled);
-
-// The window system's own id of a window (an X11 window id), or 0 where there is none.
-unsigned long AfxGetNativeWindow(HWND hWnd);

@@ -9,8 +9,8 @@
 void AfxQueueMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bInput);
 // Forgets every queued message of a window that is being destroyed.
 void AfxPurgeWindowMessages(HWND hWnd);
-// Moves the window system's events into the queue (and a pending SIGINT or SIGTERM as the
-// close request of the main window).
+// Moves the window system's events into the queue (and a pending SIGINT, SIGTERM or SIGHUP as
+// the close request of the main window).
 void AfxCollectEvents();
 // Hands a message to its window object.
 void AfxDispatchMessage(const MSG& msg);
@@ -20,5 +20,9 @@ int AfxGetQuitCode();
 void AfxRequestClose();
 // Translates SDL's pending events into window messages (platform/Events.cpp).
 void AfxTranslateEvents();
+// A window of the program gained or lost the focus: WM_ACTIVATE, WM_SETFOCUS or WM_KILLFOCUS
+// for it, and WM_ACTIVATEAPP for every window when the program as a whole becomes active or
+// inactive (platform/Activation.cpp).
+void AfxWindowFocusChanged(HWND hWnd, BOOL bGained);
 // Sleeps up to dwMilliseconds until SDL has an event, which then goes into the queue.
 void AfxWaitForWindowEvent(DWORD dwMilliseconds);

@@ -79,6 +79,7 @@ int AfxWinMain(int, char**) {
     std::atexit(RestoreAtExit);
     std::signal(SIGINT, OnTerminationSignal);
     std::signal(SIGTERM, OnTerminationSignal);
+    std::signal(SIGHUP, OnTerminationSignal);
 
     CWinApp* pApp = AfxGetApp();
     if (!pApp)

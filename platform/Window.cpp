@@ -1,10 +1,8 @@
 #include "platform/WindowObject.h"
 
 #include "platform/Gbk.h"
-#include "platform/MessagePump.h"
 #include "res/AppIcon.h"
 
-#include <SDL_syswm.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -45,12 +43,14 @@ SDL_Surface* LoadIcon() {
 BOOL AfxInitPlatform() {
     if (SDL_WasInit(SDL_INIT_VIDEO))
         return TRUE;
-    // The program installs its own SIGINT and SIGTERM handling, keeps a full-screen mode while
+    // The program installs its own SIGINT, SIGTERM and SIGHUP handling, keeps a full-screen mode while
     // another window has the focus, and ends only through its own close path.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The click that gives the window the focus is a click like any other.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Only a desktop counts as a display, and only the one the environment names is tried;
     // SDL's other drivers are for tests that ask for them.
     const char* pszAsked = std::getenv("SDL_VIDEODRIVER");
@@ -143,18 +143,4 @@ HWND AfxWindowFromId(Uint32 nWindowId) {
 
 const std::vector<HWND>& AfxWindows() {
     return g_windows;
-}
-
-unsigned long AfxGetNativeWindow(HWND hWnd) {
-    if (!AfxIsWindow(hWnd))
-        return 0;
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(hWnd->pWindow, &info))
-        return 0;
-#if defined(SDL_VIDEO_DRIVER_X11)
-    if (info.subsystem == SDL_SYSWM_X11)
-        return static_cast<unsigned long>(info.info.x11.window);
-#endif
-    return 0;
 }

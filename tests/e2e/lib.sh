@@ -185,10 +185,11 @@ e2e_geometry() {
         /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
 }
 
-# Sends a key to a window after giving it the focus.
+# Sends a key to a window as a keyboard does: the window gets the focus, then the key goes down
+# and up through the server's input (a key sent to a window directly is now and then lost).
 e2e_key() {
     xdotool windowfocus --sync "$1" 2>/dev/null
-    xdotool key --window "$1" "$2"
+    xdotool keydown "$2" keyup "$2"
 }
 
 # Sends the window system's close request (what the close box of a title bar does).
