@@ -5,11 +5,16 @@
 
 #include "app/StartOptions.h"
 #include "app/Texts.h"
+#include "platform/ErrorText.h"
+#include "platform/WinApp.h"
 #include "render/Render.h"
+#include "res/Version.h"
 #include "scene/SceneState.h"
 
 #include <GL/gl.h>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 IMPLEMENT_DYNAMIC(CMainFrame, CFrameWnd)
 
@@ -58,10 +63,15 @@ PIXELFORMATDESCRIPTOR g_pfd = {sizeof(PIXELFORMATDESCRIPTOR),
 BOOL g_bPfdComplete = FALSE;
 
 // A set-up step failed: everything obtained so far is released, the window is gone, and the
-// box has no owner.
+// box has no owner. The library's reason for the failure goes to standard error beside the
+// box's text, and the program ends with exit code 1.
 BOOL FailCreate(CMainFrame* pFrame, LPCSTR lpszText) {
+    const std::string strReason = AfxGetErrorText();
     pFrame->ReleaseWindow();
+    if (!strReason.empty())
+        std::fprintf(stderr, "%s: %s %s\n", RADARSCENE_PROGRAM, lpszText, strReason.c_str());
     ::MessageBox(nullptr, lpszText, "ERROR", MB_OK | MB_ICONEXCLAMATION);
+    AfxPostQuitMessage(1);
     return FALSE;
 }
 } // namespace

@@ -1,5 +1,9 @@
+#include "platform/ErrorText.h"
 #include "platform/WinApp.h"
 #include "platform/WindowObject.h"
+#include "res/Version.h"
+
+#include <cstdio>
 
 namespace {
 // The frame whose Create is running. A frame whose window is destroyed while it is being
@@ -45,8 +49,14 @@ BOOL CFrameWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyl
         PostNcDestroy();
         return FALSE;
     }
+    // The reasons kept from here on are this window's.
+    AfxSetErrorText(nullptr);
     HWND hWnd = AfxCreateWindowObject(cs, this);
     if (!hWnd) {
+        // Not even a window: the program cannot go on.
+        std::fprintf(stderr, "%s: cannot create a window: %s\n", RADARSCENE_PROGRAM,
+                     AfxGetErrorText());
+        AfxPostQuitMessage(1);
         PostNcDestroy();
         return FALSE;
     }

@@ -3,6 +3,7 @@
 // check the request and record the choice; the context is SDL's.
 #include "platform/GlContext.h"
 
+#include "platform/ErrorText.h"
 #include "platform/Seams.h"
 #include "platform/WindowObject.h"
 
@@ -49,6 +50,9 @@ void AfxForgetWindowDcs(SDL_Window* pWindow) {
 int ChoosePixelFormat(HDC hDC, const PIXELFORMATDESCRIPTOR* ppfd) {
     if (AfxStepFails(AFX_STEP_CHOOSEPIXELFORMAT) || !IsDc(hDC) || !Supported(ppfd))
         return 0;
+    // A window that the display could not give an OpenGL visual has no format to offer.
+    if (!hDC->pWindow || !(SDL_GetWindowFlags(hDC->pWindow) & SDL_WINDOW_OPENGL))
+        return 0;
     return 1;
 }
 
@@ -65,8 +69,10 @@ HGLRC wglCreateContext(HDC hDC) {
     SDL_Window* pPreviousWindow = SDL_GL_GetCurrentWindow();
     SDL_GLContext previous = SDL_GL_GetCurrentContext();
     SDL_GLContext context = SDL_GL_CreateContext(hDC->pWindow);
-    if (!context)
+    if (!context) {
+        AfxSetErrorText(SDL_GetError());
         return nullptr;
+    }
     // Making a context is not making it current: the thread keeps the one it had.
     SDL_GL_MakeCurrent(pPreviousWindow, previous);
     return new HGLRC__{context};
@@ -80,8 +86,10 @@ BOOL wglMakeCurrent(HDC hDC, HGLRC hRC) {
     }
     if (AfxStepFails(AFX_STEP_MAKECURRENT) || !IsDc(hDC) || !hDC->pWindow)
         return FALSE;
-    if (SDL_GL_MakeCurrent(hDC->pWindow, hRC->context) != 0)
+    if (SDL_GL_MakeCurrent(hDC->pWindow, hRC->context) != 0) {
+        AfxSetErrorText(SDL_GetError());
         return FALSE;
+    }
     // The frame loop paces the frames; the swap does not wait for the display.
     SDL_GL_SetSwapInterval(0);
     return TRUE;

@@ -108,6 +108,9 @@ void AfxRequestClose() {
 void AfxPostQuitMessage(int nExitCode) {
     g_bQuitPosted = TRUE;
     g_nQuitPosted = nExitCode;
+    // The program ends with this code also where the quit request is never taken: a start-up
+    // that failed ends before the loop.
+    g_nQuitCode = nExitCode;
 }
 
 int AfxGetQuitCode() {

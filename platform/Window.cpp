@@ -1,6 +1,8 @@
 #include "platform/WindowObject.h"
 
+#include "platform/ErrorText.h"
 #include "platform/Gbk.h"
+#include "platform/X11.h"
 #include "res/AppIcon.h"
 
 #include <algorithm>
@@ -43,8 +45,8 @@ SDL_Surface* LoadIcon() {
 BOOL AfxInitPlatform() {
     if (SDL_WasInit(SDL_INIT_VIDEO))
         return TRUE;
-    // The program installs its own SIGINT, SIGTERM and SIGHUP handling, keeps a full-screen mode while
-    // another window has the focus, and ends only through its own close path.
+    // The program installs its own SIGINT, SIGTERM and SIGHUP handling, keeps a full-screen mode
+    // while another window has the focus, and ends only through its own close path.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -65,7 +67,12 @@ BOOL AfxInitPlatform() {
             return FALSE;
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+        if (std::getenv("DISPLAY") && !AfxX11DisplayAnswers(5000)) {
+            SDL_SetError("the X server at '%s' does not answer", std::getenv("DISPLAY"));
+            return FALSE;
+        }
     }
+    AfxX11KeepErrors();
     // A display that is named but cannot be opened at once is tried again for a second: on a
     // loaded machine a freshly started X server now and then turns the first connection away.
     for (int nTry = 1; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0; nTry++) {
@@ -111,8 +118,16 @@ HWND AfxCreateWindowObject(const CREATESTRUCT& cs, CWnd* pWnd) {
     }
     const std::string title = AfxGbkToUtf8(cs.lpszName ? cs.lpszName : "");
     SDL_Window* pWindow = SDL_CreateWindow(title.c_str(), x, y, cx, cy, flags);
-    if (!pWindow)
+    if (!pWindow) {
+        // A display without OpenGL still gets its window; choosing a pixel format for it then
+        // fails, with SDL's reason kept.
+        AfxSetErrorText(SDL_GetError());
+        pWindow = SDL_CreateWindow(title.c_str(), x, y, cx, cy, flags & ~SDL_WINDOW_OPENGL);
+    }
+    if (!pWindow) {
+        AfxSetErrorText(SDL_GetError());
         return nullptr;
+    }
     if (bFullScreen)
         SDL_SetWindowDisplayMode(pWindow, &mode);
     if (SDL_Surface* pIcon = LoadIcon()) {

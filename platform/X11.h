@@ -8,3 +8,14 @@
 int AfxX11ConnectionFd();
 // The X11 window id of a window, or 0 where there is none.
 unsigned long AfxGetNativeWindow(HWND hWnd);
+
+// Keeps X errors on the program's own connection as the reason of the call that failed instead
+// of ending the process, as Xlib's default handler does: an OpenGL driver that cannot be loaded
+// then fails its context, with the server's words for why.
+void AfxX11KeepErrors();
+
+// Whether the X server that DISPLAY names answers within dwMilliseconds. A server that accepts
+// the connection but never answers (one that is stopped, say) would hold the opening of the
+// display forever, so a child process opens it first. TRUE also when the server refuses the
+// connection at once: opening the display then fails with its own reason.
+BOOL AfxX11DisplayAnswers(DWORD dwMilliseconds);

@@ -191,6 +191,9 @@ TEST_F(MainFrameTest, RefusedFullScreenThenNoEndsWithoutAWindow) {
         EXPECT_EQ(f.Frame(), nullptr);
         EXPECT_EQ(Shown(f, nullptr), (std::vector<Box>{kQuestionBox, kRefusalBox, kCloseBox}));
         EXPECT_EQ(AfxStepLog(), std::vector<AfxStep>{AFX_STEP_DISPLAYCHANGE}); // no window made
+        // The user's choice: no quit request with an exit code of failure.
+        MSG msg;
+        EXPECT_FALSE(PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE));
     }
     // The frame's release showed the cursor once more without having hidden it.
     ShowCursor(FALSE);
@@ -244,6 +247,11 @@ TEST_F(MainFrameTest, SetUpFailures) {
         std::vector<AfxStep> expected = kUpTo[i];
         expected.insert(expected.end(), cases[i].release.begin(), cases[i].release.end());
         EXPECT_EQ(AfxStepLog(), expected); // the destructor's second release releases nothing
+        // A start-up that failed ends the program with exit code 1.
+        EXPECT_EQ(CWinApp().ExitInstance(), 1);
+        MSG msg;
+        ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+        EXPECT_EQ(msg.message, UINT(WM_QUIT));
     }
 }
 

@@ -18,6 +18,7 @@ E2E_WORK=$(mktemp -d)
 E2E_FAILURES=0
 E2E_PIDS=()
 E2E_PID=
+E2E_XVFB_PID=
 E2E_NAME=$(basename "$0" .sh)
 # The helper that sends the close request; the CMake test passes it.
 E2E_CLOSE_TOOL=${E2E_CLOSE_TOOL:-}
@@ -68,14 +69,17 @@ e2e_display_is() {
         DISPLAY=":$1" xdpyinfo >/dev/null 2>&1
 }
 
-# Starts Xvfb with one screen of size $2 (WxH) and exports DISPLAY. The display is :$1, or,
-# where that one is taken (the same test running in another worktree), the first free one of
-# :$1+100, :$1+200, ... :$1+900.
+# Starts Xvfb with one screen of size $2 (WxH, 24 bits deep, or WxHxD) and exports DISPLAY;
+# further arguments go to Xvfb (-extension GLX, say). The display is :$1, or, where that one is
+# taken (the same test running in another worktree), the first free one of :$1+100, :$1+200,
+# ... :$1+900.
 e2e_start_display() {
     local number=$1 size=$2 candidate pid
+    shift 2
+    case "$size" in *x*x*) ;; *) size="${size}x24" ;; esac
     for candidate in $(seq "$number" 100 $((number + 900))); do
         [ -e "/tmp/.X$candidate-lock" ] && continue
-        Xvfb ":$candidate" -screen 0 "${size}x24" -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
+        Xvfb ":$candidate" -screen 0 "$size" -nolisten tcp "$@" >"$E2E_WORK/xvfb.log" 2>&1 &
         pid=$!
         # The display is ours once its lock names our server and it answers.
         for _ in $(seq 100); do
@@ -85,6 +89,7 @@ e2e_start_display() {
         done
         if kill -0 "$pid" 2>/dev/null && e2e_display_is "$candidate" "$pid"; then
             E2E_PIDS+=("$pid")
+            E2E_XVFB_PID=$pid
             export DISPLAY=":$candidate"
             # Boxes need no accessibility bus.
             export NO_AT_BRIDGE=1
@@ -97,6 +102,22 @@ e2e_start_display() {
     echo "FAIL ($E2E_NAME): no Xvfb display of :$number to :$((number + 900)) could be started"
     cat "$E2E_WORK/xvfb.log"
     exit 1
+}
+
+# Ends the display that e2e_start_display started last.
+e2e_stop_display() {
+    kill -CONT "$E2E_XVFB_PID" 2>/dev/null
+    kill "$E2E_XVFB_PID" 2>/dev/null && wait "$E2E_XVFB_PID" 2>/dev/null
+    unset DISPLAY
+}
+
+# Prints a display number that no server serves now (from $1 on).
+e2e_free_display() {
+    local number=$1
+    while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do
+        number=$((number + 1))
+    done
+    echo "$number"
 }
 
 # Starts a program in the background; its pid is E2E_PID.
