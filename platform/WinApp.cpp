@@ -72,8 +72,7 @@ LPCSTR AfxGetAppName() {
 
 int AfxWinMain(int, char**) {
     if (!AfxInitPlatform()) {
-        std::fprintf(stderr, "%s: cannot open a display: %s\n", RADARSCENE_PROGRAM,
-                     SDL_GetError());
+        std::fprintf(stderr, "%s: cannot open a display: %s\n", RADARSCENE_PROGRAM, SDL_GetError());
         return 1;
     }
     std::atexit(RestoreAtExit);
