@@ -7,6 +7,7 @@
 #include "platform/Seams.h"
 #include "platform/WindowObject.h"
 
+#include <GL/gl.h>
 #include <algorithm>
 
 namespace {
@@ -109,5 +110,30 @@ BOOL SwapBuffers(HDC hDC) {
         return FALSE;
     SDL_GL_SwapWindow(hDC->pWindow);
     AfxNotifySwap();
+    return TRUE;
+}
+
+BOOL AfxGetGlInfo(AFX_GLINFO* pInfo) {
+    if (!AfxInitPlatform())
+        return FALSE;
+    AfxRequestPixelFormat();
+    SDL_Window* pWindow = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_GLContext context = pWindow ? SDL_GL_CreateContext(pWindow) : nullptr;
+    if (!context) {
+        AfxSetErrorText(SDL_GetError());
+        if (pWindow)
+            SDL_DestroyWindow(pWindow);
+        return FALSE;
+    }
+    const auto Name = [](GLenum name) {
+        const GLubyte* psz = glGetString(name);
+        return std::string(psz ? reinterpret_cast<const char*>(psz) : "");
+    };
+    pInfo->strRenderer = Name(GL_RENDERER);
+    pInfo->strVersion = Name(GL_VERSION);
+    pInfo->strVendor = Name(GL_VENDOR);
+    pInfo->strVideoDriver = SDL_GetCurrentVideoDriver();
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(pWindow);
     return TRUE;
 }

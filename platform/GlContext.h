@@ -3,6 +3,8 @@
 
 #include "platform/WinTypes.h"
 
+#include <string>
+
 struct PIXELFORMATDESCRIPTOR {
     WORD nSize;
     WORD nVersion;
@@ -48,3 +50,14 @@ BOOL wglMakeCurrent(HDC hDC, HGLRC hRC);
 BOOL wglDeleteContext(HGLRC hRC);
 // Presents the back buffer.
 BOOL SwapBuffers(HDC hDC);
+
+// What a window of the program's pixel format draws with, as OpenGL and SDL name it.
+struct AFX_GLINFO {
+    std::string strRenderer;
+    std::string strVersion;
+    std::string strVendor;
+    std::string strVideoDriver;
+};
+// Makes a hidden window with the program's pixel format and a context for it, reads their
+// names and releases both. FALSE, with the reason kept, where no context can be had.
+BOOL AfxGetGlInfo(AFX_GLINFO* pInfo);

@@ -1,5 +1,6 @@
 #include "platform/WinApp.h"
 
+#include "platform/ErrorText.h"
 #include "platform/Queue.h"
 #include "platform/WindowObject.h"
 #include "res/Version.h"
@@ -70,11 +71,26 @@ LPCSTR AfxGetAppName() {
     return g_pApp ? g_pApp->m_pszAppName : RADARSCENE_APP_NAME;
 }
 
+BOOL AfxOpenDisplay() {
+    if (AfxInitPlatform())
+        return TRUE;
+    // SDL's own words for a display it could not open ("x11 not available") say nothing that
+    // the display's name does not; only the platform's own reasons are added.
+    const char* pszReason = AfxGetErrorText();
+    const char* pszX11 = std::getenv("DISPLAY");
+    const char* pszWayland = std::getenv("WAYLAND_DISPLAY");
+    if (!pszX11 && !pszWayland)
+        std::fprintf(stderr, "%s: no display: %s\n", RADARSCENE_PROGRAM, pszReason);
+    else
+        std::fprintf(stderr, "%s: cannot open %sdisplay '%s'%s%s\n", RADARSCENE_PROGRAM,
+                     pszX11 ? "" : "Wayland ", pszX11 ? pszX11 : pszWayland, *pszReason ? ": " : "",
+                     pszReason);
+    return FALSE;
+}
+
 int AfxWinMain(int, char**) {
-    if (!AfxInitPlatform()) {
-        std::fprintf(stderr, "%s: cannot open a display: %s\n", RADARSCENE_PROGRAM, SDL_GetError());
+    if (!AfxOpenDisplay())
         return 1;
-    }
     std::atexit(RestoreAtExit);
     std::signal(SIGINT, OnTerminationSignal);
     std::signal(SIGTERM, OnTerminationSignal);

@@ -49,6 +49,10 @@ BOOL AfxWaitMessageTimeout(DWORD dwMilliseconds);
 // The application's name: the application object's, or the program's own before there is one.
 LPCSTR AfxGetAppName();
 
+// Opens the display; where none can be opened, says so in one line on standard error, naming
+// the display, and returns FALSE.
+BOOL AfxOpenDisplay();
+
 // The platform entry: opens the display (without one: a line on standard error and exit code
 // 1), then InitInstance, then Run if it succeeded; the result is the exit code.
 int AfxWinMain(int argc, char** argv);

@@ -63,38 +63,40 @@ BOOL AfxInitPlatform() {
         if (std::getenv("WAYLAND_DISPLAY"))
             drivers += drivers.empty() ? "wayland" : ",wayland";
         if (drivers.empty()) {
-            SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+            AfxSetErrorText("neither DISPLAY nor WAYLAND_DISPLAY is set");
             return FALSE;
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
         if (std::getenv("DISPLAY") && !AfxX11DisplayAnswers(5000)) {
-            SDL_SetError("the X server at '%s' does not answer", std::getenv("DISPLAY"));
+            AfxSetErrorText("the X server does not answer");
             return FALSE;
         }
     }
     AfxX11KeepErrors();
-    // A display that is named but cannot be opened at once is tried again for a second: on a
-    // loaded machine a freshly started X server now and then turns the first connection away.
+    // An X server that is there but turns the first connection away (now and then, freshly
+    // started on a loaded machine) is tried again for a second; any other display only once.
     for (int nTry = 1; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0; nTry++) {
-        if (nTry == 10)
+        if (nTry == 10 || !AfxX11LocalServerExists())
             return FALSE;
         SDL_Delay(100);
     }
     return TRUE;
 }
 
-HWND AfxCreateWindowObject(const CREATESTRUCT& cs, CWnd* pWnd) {
-    if (!AfxInitPlatform())
-        return nullptr;
-    // The pixel format the program asks for: RGBA with 8 bits per colour, a depth buffer of at
-    // least 16 bits, double buffering, a compatibility context. SDL picks the visual when the
-    // window is made, so the request goes in before.
+void AfxRequestPixelFormat() {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+}
+
+HWND AfxCreateWindowObject(const CREATESTRUCT& cs, CWnd* pWnd) {
+    if (!AfxInitPlatform())
+        return nullptr;
+    // SDL picks the visual when the window is made, so the pixel format is asked for before.
+    AfxRequestPixelFormat();
 
     const BOOL bPopup = (cs.style & WS_POPUP) != 0;
     const int cx = cs.cx == CW_USEDEFAULT ? 640 : cs.cx;

@@ -25,6 +25,9 @@ struct HGLRC__ {
 // Opens the window system once (SDL video with the program's hints); FALSE without a display.
 BOOL AfxInitPlatform();
 
+// Asks SDL for the program's pixel format for the windows made from now on: RGBA with 8 bits
+// per colour, a depth buffer of at least 16 bits, double buffering, a compatibility context.
+void AfxRequestPixelFormat();
 // Creates the hidden SDL window of a frame from its creation parameters: the size is the client
 // size, a pop-up window becomes full screen when a full-screen display mode was requested.
 HWND AfxCreateWindowObject(const CREATESTRUCT& cs, CWnd* pWnd);

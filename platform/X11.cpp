@@ -6,6 +6,10 @@
 #include <SDL_syswm.h>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -76,4 +80,16 @@ BOOL AfxX11DisplayAnswers(DWORD dwMilliseconds) {
     (void)dwMilliseconds;
     return TRUE;
 #endif
+}
+
+BOOL AfxX11LocalServerExists() {
+    // ":N", ":N.S" or "unix:N": the server listens on /tmp/.X11-unix/XN.
+    const char* pszDisplay = std::getenv("DISPLAY");
+    const char* pszColon = pszDisplay ? std::strchr(pszDisplay, ':') : nullptr;
+    if (!pszColon || (pszColon != pszDisplay && std::strncmp(pszDisplay, "unix:", 5) != 0))
+        return FALSE;
+    const std::string strSocket =
+        "/tmp/.X11-unix/X" + std::string(pszColon + 1, std::strcspn(pszColon + 1, "."));
+    struct stat st;
+    return stat(strSocket.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
 }

@@ -19,3 +19,6 @@ void AfxX11KeepErrors();
 // display forever, so a child process opens it first. TRUE also when the server refuses the
 // connection at once: opening the display then fails with its own reason.
 BOOL AfxX11DisplayAnswers(DWORD dwMilliseconds);
+
+// Whether DISPLAY names a display of this machine whose server has its socket in place.
+BOOL AfxX11LocalServerExists();

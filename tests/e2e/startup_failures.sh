@@ -95,7 +95,7 @@ e2e_start_display 54 1024x768
 kill -STOP "$E2E_XVFB_PID"
 timeout 60 "$program" --windowed >"$E2E_WORK/out" 2>"$E2E_WORK/err"
 e2e_expect_eq "server that does not answer: exit code" "$?" 1
-grep -q "^radarscene: cannot open a display: the X server at '$DISPLAY' does not answer$" \
+grep -q "^radarscene: cannot open display '$DISPLAY': the X server does not answer$" \
     "$E2E_WORK/err" && e2e_pass "server that does not answer: the reason" ||
     e2e_fail "server that does not answer: no reason on standard error"
 kill -CONT "$E2E_XVFB_PID"
