@@ -6,39 +6,34 @@
 #include "res/AppIcon.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <string>
 
 namespace {
 std::vector<HWND> g_windows;
 
-// Window icon from the application's XPM image: "w h colours chars" header, a colour table of
-// "#RRGGBB" or "None" entries, then one row of pixels per line.
+// The window's icon, decoded from the application's PNG image (gdk-pixbuf comes with GTK).
 SDL_Surface* LoadIcon() {
-    const char* const* xpm = AfxAppIconXpm();
-    int w = 0, h = 0, nColors = 0, cpp = 0;
-    if (std::sscanf(xpm[0], "%d %d %d %d", &w, &h, &nColors, &cpp) != 4 || cpp != 1)
+    std::size_t nSize = 0;
+    const unsigned char* pbPng = AfxAppIconPng(&nSize);
+    GdkPixbufLoader* pLoader = gdk_pixbuf_loader_new_with_type("png", nullptr);
+    if (!pLoader)
         return nullptr;
-    Uint32 table[256] = {};
-    for (int i = 0; i < nColors; ++i) {
-        const char* line = xpm[1 + i];
-        const char* c = std::strstr(line + 1, "c ");
-        unsigned rgb = 0;
-        table[(unsigned char)line[0]] =
-            c && std::sscanf(c + 2, "#%6x", &rgb) == 1 ? 0xFF000000u | rgb : 0;
+    const gboolean bWritten = gdk_pixbuf_loader_write(pLoader, pbPng, nSize, nullptr);
+    const gboolean bDecoded = gdk_pixbuf_loader_close(pLoader, nullptr) && bWritten;
+    GdkPixbuf* pPixbuf = bDecoded ? gdk_pixbuf_loader_get_pixbuf(pLoader) : nullptr;
+    SDL_Surface* pIcon = nullptr;
+    if (pPixbuf && gdk_pixbuf_get_n_channels(pPixbuf) == 4) {
+        const int w = gdk_pixbuf_get_width(pPixbuf), h = gdk_pixbuf_get_height(pPixbuf);
+        pIcon = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (pIcon)
+            SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, gdk_pixbuf_get_pixels(pPixbuf),
+                              gdk_pixbuf_get_rowstride(pPixbuf), SDL_PIXELFORMAT_RGBA32,
+                              pIcon->pixels, pIcon->pitch);
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s)
-        return nullptr;
-    for (int y = 0; y < h; ++y) {
-        const char* row = xpm[1 + nColors + y];
-        Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < w; ++x)
-            out[x] = table[(unsigned char)row[x]];
-    }
-    return s;
+    g_object_unref(pLoader);
+    return pIcon;
 }
 } // namespace
 

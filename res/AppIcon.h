@@ -1,7 +1,10 @@
-// The application icon (resource 128): a radar dish on its tower, as an XPM image.
+// The application icon (resource 128): a radar dish on its tower, drawn at 256 pixels from
+// res/radarscene.svg when the program is built.
 #pragma once
+
+#include <cstddef>
 
 #define IDR_MAINFRAME 128
 
-// The XPM lines of the icon: header, colour table, one line per pixel row.
-const char* const* AfxAppIconXpm();
+// The icon as a PNG file's bytes.
+const unsigned char* AfxAppIconPng(std::size_t* pnSize);

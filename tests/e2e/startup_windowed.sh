@@ -23,9 +23,9 @@ e2e_key "$hint" Return
 main=$(e2e_wait_main "$E2E_PID") || { e2e_fail "no main window"; e2e_finish; }
 e2e_expect_eq "client area" "$(e2e_geometry "$main")" "128 128 1024 768"
 e2e_expect_eq "title" "$(e2e_title "$main")" "$title"
-# The radar-dish icon, 48 x 48, is the window's icon.
-e2e_expect_eq "window icon" "$(xprop -id "$main" -notype _NET_WM_ICON 2>/dev/null |
-    grep -o 'Icon (48 x 48)' | head -1)" "Icon (48 x 48)"
+# The radar-dish icon, 256 x 256, is the window's icon.
+e2e_expect_eq "window icon" "$(xprop -id "$main" -notype 32c _NET_WM_ICON 2>/dev/null |
+    cut -d, -f1-2)" "_NET_WM_ICON = 256, 256"
 
 # Frames are drawn: the picture changes from one screenshot to the next (the scene turns).
 sleep 1
