@@ -35,8 +35,8 @@ extern ShapeListNode* g_shapeLists[SHAPE_KIND_COUNT];
 // The number of the frame being drawn: frames ended so far. It may wrap; ages are differences.
 extern unsigned g_nShapeFrame;
 // An entry that none of this many frames in a row has drawn is dropped: 10 seconds at 90
-// frames a second. What one frame draws the next draws again, so the closing sequence's 1200
-// spheres and 20 tubes are never dropped while it runs, however slowly its frames come.
+// frames a second. The closing sequence draws its 1200 spheres and 20 tubes in every frame, so
+// they are never dropped while it runs, however slowly its frames come.
 const unsigned kShapeIdleFrames = 900;
 
 // Wire sphere centred at the origin, 16 slices and 16 stacks.
