@@ -11,18 +11,27 @@ BEGIN_MESSAGE_MAP(CSceneApp, CWinApp)
 END_MESSAGE_MAP()
 
 namespace {
-// --fps: frames drawn per 5 seconds of the millisecond clock, on standard error.
+// --fps: frames drawn per 5 seconds of the millisecond clock, on standard error. Only drawing
+// time is counted: the count starts again with the first frame drawn after the program was
+// inactive.
+DWORD s_dwFpsStart;
+int s_nFpsFrames;
+BOOL s_bFpsRestart = TRUE;
+
 void CountFrame() {
-    static DWORD dwStart = timeGetTime();
-    static int nFrames = 0;
-    ++nFrames;
-    const DWORD dwElapsed = timeGetTime() - dwStart;
+    if (s_bFpsRestart) {
+        s_dwFpsStart = timeGetTime();
+        s_nFpsFrames = 0;
+        s_bFpsRestart = FALSE;
+    }
+    ++s_nFpsFrames;
+    const DWORD dwElapsed = timeGetTime() - s_dwFpsStart;
     if (dwElapsed >= 5000) {
         const double dSeconds = dwElapsed / 1000.0;
-        std::fprintf(stderr, "%d frames in %.1f seconds = %.3f FPS\n", nFrames, dSeconds,
-                     nFrames / dSeconds);
-        dwStart += dwElapsed;
-        nFrames = 0;
+        std::fprintf(stderr, "%d frames in %.1f seconds = %.3f FPS\n", s_nFpsFrames, dSeconds,
+                     s_nFpsFrames / dSeconds);
+        s_dwFpsStart += dwElapsed;
+        s_nFpsFrames = 0;
     }
 }
 } // namespace
@@ -76,6 +85,7 @@ int CSceneApp::Run() {
             if (g_bShowFps)
                 CountFrame();
         } else {
+            s_bFpsRestart = TRUE;
             WaitMessage();
         }
         m_liNextFrame = m_liNow + m_nFrameTicks;

@@ -1,8 +1,10 @@
 #include "app/MainFrame.h"
 
 #include "render/Aircraft.h"
+#include "render/GlCheck.h"
 #include "render/Render.h"
 #include "render/Scope.h"
+#include "render/ShapeCache.h"
 #include "render/Station.h"
 #include "render/TextOverlay.h"
 #include "scene/SceneState.h"
@@ -16,17 +18,19 @@ namespace {
 const double kNear = double(0.1f);
 
 // Viewport, projection with the camera multiplied into it, and a fresh modelview matrix for one
-// pass. Every viewport follows the configured window size, not the client size. Pass 2 keeps
-// everything of pass 1.
+// pass. Every viewport follows the configured window size, not the client size, and so does
+// the aspect of the camera's views: the quotient of the two floats, formed in double. Pass 2
+// keeps everything of pass 1.
 void SetUpPass(CMainFrame* pFrame, int nPass) {
     const float W = pFrame->m_fWidth;
     const float H = pFrame->m_fHeight;
+    const double dAspect = double(W) / double(H);
     switch (nPass) {
     case -1: // the whole window
         glViewport(0, 0, int(W), int(H));
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
-        gluPerspective(45, W / H, kNear, 100);
+        gluPerspective(45, dAspect, kNear, 100);
         gluLookAt(g_fEyeX, g_fEyeY, g_fEyeZ, g_fLookX, g_fLookY, g_fLookZ, 0, 1, 0);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
@@ -50,7 +54,7 @@ void SetUpPass(CMainFrame* pFrame, int nPass) {
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         pFrame->SetTimer(8, 2, nullptr);
-        gluPerspective(20, W / H, kNear, 100);
+        gluPerspective(20, dAspect, kNear, 100);
         gluLookAt(g_fEyeX, g_fEyeY, g_fEyeZ, g_fLookX, g_fLookY, g_fLookZ, 0, 1, 0);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
@@ -113,7 +117,10 @@ void CMainFrame::DrawScene() {
         DrawPassScene();
         if (g_nViewPass == 2)
             DrawScopeView(this);
+        CheckPassErrors(g_nViewPass);
     }
+    // Shapes that no frame has drawn for a while leave the cache.
+    EndShapeFrame();
 
     SwapBuffers(m_hDC);
     InvalidateRect(nullptr, FALSE);

@@ -6,11 +6,14 @@
 
 namespace {
 
-// The commands of one shape, as compiled into its list; p holds the shape's parameters.
-typedef void (*ShapeCommands)(const double* p);
+// The commands of one shape, as compiled into its list; p holds the shape's parameters. False
+// when the shape could not be drawn (no quadric object could be had): nothing was drawn.
+typedef bool (*ShapeCommands)(const double* p);
 
 // Replays the cached list of (kind, args), or compiles it while drawing on a miss. Where no
-// parameter array, entry or list name can be had, the shape is drawn uncached.
+// parameter array, entry or list name can be had, the shape is drawn uncached. A shape that
+// could not be drawn leaves no list behind: its new entry is dropped, so the next call tries
+// again.
 void DrawCachedShape(int kind, const double* args, int count, ShapeCommands commands) {
     double* params = static_cast<double*>(std::malloc(sizeof(double) * count));
     if (!params) {
@@ -31,61 +34,81 @@ void DrawCachedShape(int kind, const double* args, int count, ShapeCommands comm
         return;
     }
     glNewList(nList, GL_COMPILE_AND_EXECUTE);
-    commands(params);
+    const bool bDrawn = commands(params);
     glEndList();
+    if (!bDrawn)
+        DropShapeList(&g_shapeLists[kind]);
 }
 
-void WireSphereCommands(const double* p) {
+bool WireSphereCommands(const double* p) {
     GLUquadric* pQuadric = gluNewQuadric();
+    if (!pQuadric)
+        return false;
     gluQuadricDrawStyle(pQuadric, GLU_LINE);
     gluSphere(pQuadric, p[0], 16, 16);
     gluDeleteQuadric(pQuadric);
+    return true;
 }
 
-void SolidSphereCommands(const double* p) {
+bool SolidSphereCommands(const double* p) {
     GLUquadric* pQuadric = gluNewQuadric();
+    if (!pQuadric)
+        return false;
     gluQuadricDrawStyle(pQuadric, GLU_FILL);
     gluQuadricNormals(pQuadric, GLU_SMOOTH);
     gluSphere(pQuadric, p[0], 16, 16);
     gluDeleteQuadric(pQuadric);
+    return true;
 }
 
 // The tube is turned onto the y axis inside the list, between its own push and pop, so the
 // caller's matrix is unchanged on a replay as on the first drawing.
-void WireCylinderCommands(const double* p) {
+bool WireCylinderCommands(const double* p) {
     glPushMatrix();
     glRotatef(90, 1, 0, 0);
     glTranslatef(0, 0, -1);
     GLUquadric* pQuadric = gluNewQuadric();
-    gluQuadricDrawStyle(pQuadric, GLU_LINE);
-    gluCylinder(pQuadric, p[0], p[0], p[1], 12, 2);
-    gluDeleteQuadric(pQuadric);
+    const bool bDrawn = pQuadric != nullptr;
+    if (bDrawn) {
+        gluQuadricDrawStyle(pQuadric, GLU_LINE);
+        gluCylinder(pQuadric, p[0], p[0], p[1], 12, 2);
+        gluDeleteQuadric(pQuadric);
+    }
     glPopMatrix();
+    return bDrawn;
 }
 
-void SolidCylinderCommands(const double* p) {
+bool SolidCylinderCommands(const double* p) {
     glPushMatrix();
     glRotatef(90, 1, 0, 0);
     glTranslatef(0, 0, -1);
     GLUquadric* pQuadric = gluNewQuadric();
-    gluQuadricDrawStyle(pQuadric, GLU_FILL);
-    gluQuadricNormals(pQuadric, GLU_SMOOTH);
-    gluCylinder(pQuadric, p[0], p[0], p[1], 12, 2);
-    gluDeleteQuadric(pQuadric);
+    const bool bDrawn = pQuadric != nullptr;
+    if (bDrawn) {
+        gluQuadricDrawStyle(pQuadric, GLU_FILL);
+        gluQuadricNormals(pQuadric, GLU_SMOOTH);
+        gluCylinder(pQuadric, p[0], p[0], p[1], 12, 2);
+        gluDeleteQuadric(pQuadric);
+    }
     glPopMatrix();
+    return bDrawn;
 }
 
-void SolidConeCommands(const double* p) {
+bool SolidConeCommands(const double* p) {
     GLUquadric* pQuadric = gluNewQuadric();
+    if (!pQuadric)
+        return false;
     gluQuadricDrawStyle(pQuadric, GLU_FILL);
     gluQuadricNormals(pQuadric, GLU_SMOOTH);
     gluCylinder(pQuadric, p[0], 0, p[1], 15, 10);
     gluDeleteQuadric(pQuadric);
+    return true;
 }
 
-void SolidBoxCommands(const double* p) {
+bool SolidBoxCommands(const double* p) {
     DrawBoxFaces(-0.5 * p[0], 0.5 * p[0], -0.5 * p[1], 0.5 * p[1], -0.5 * p[2], 0.5 * p[2],
                  GL_QUADS);
+    return true;
 }
 
 } // namespace

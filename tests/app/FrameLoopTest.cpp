@@ -1,11 +1,14 @@
 // The paced frame loop on a clock that moves only when told: every frame drawn records the
 // clock sample taken just before it.
 #include "app/SceneApp.h"
+#include "app/StartOptions.h"
 #include "platform/Seams.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/TestFrame.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 // A window whose key and timer handlers are the test's.
@@ -246,4 +249,53 @@ TEST_F(FrameLoopTest, MillisecondClockAndItsWrap) {
         DestroyWindow(pWnd->m_hWnd);
         TearDown();
     }
+}
+
+// --fps counts drawing time only: while the program is inactive nothing is counted, and the
+// count starts again with the first frame drawn after it. The millisecond clock moves 10 ms
+// per frame here; each report covers the frames from a count's first frame to the frame at
+// which 5 seconds have passed.
+TEST_F(FrameLoopTest, FpsCountRestartsWhenDrawingResumes) {
+    Start(900000);
+    m_pClock->m_liStepPerRead = 1;
+    CMainFrame* pFrame = m_pTestFrame->Frame();
+    CHookWnd* pWnd = CHookWnd::Make();
+    ASSERT_NE(pWnd, nullptr);
+    pWnd->m_onTimer = [&](UINT_PTR nIDEvent) {
+        KillTimer(pWnd->m_hWnd, nIDEvent);
+        pFrame->m_bActive = TRUE;
+    };
+    const std::size_t nBefore = 700, nAfter = 600;
+    std::vector<DWORD> ms; // the millisecond clock at each frame
+    m_onFrame = [&](std::size_t n) {
+        ms.push_back(m_pClock->m_dwMs);
+        if (n + 1 == nBefore) { // inactive for 20 seconds
+            pFrame->m_bActive = FALSE;
+            SetTimer(pWnd->m_hWnd, 1, 20000, nullptr);
+        }
+        if (n + 1 == nBefore + nAfter)
+            AfxPostQuitMessage(0);
+    };
+    g_bShowFps = TRUE;
+    testing::internal::CaptureStderr();
+    const int nCode = m_app.Run();
+    const std::string err = testing::internal::GetCapturedStderr();
+    g_bShowFps = FALSE;
+    EXPECT_EQ(nCode, 0);
+    ASSERT_EQ(ms.size(), nBefore + nAfter);
+    ASSERT_GE(ms[nBefore] - ms[nBefore - 1], 20000u);
+
+    // The report of the count that starts at frame first.
+    const auto report = [&](std::size_t first) {
+        std::size_t last = first;
+        while (ms[last] - ms[first] < 5000)
+            last++;
+        const double dSeconds = (ms[last] - ms[first]) / 1000.0;
+        char line[100];
+        std::snprintf(line, sizeof line, "%d frames in %.1f seconds = %.3f FPS\n",
+                      int(last - first + 1), dSeconds, (last - first + 1) / dSeconds);
+        return std::string(line);
+    };
+    EXPECT_EQ(err, report(0) + report(nBefore));
+    DestroyWindow(pWnd->m_hWnd);
 }

@@ -10,6 +10,7 @@
 #include "tests/support/TestFrame.h"
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 #include <array>
 #include <vector>
 
@@ -98,8 +99,6 @@ namespace {
 class DrawSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (ShapeListNode*& pHead : g_shapeLists)
-            pHead = nullptr;
         ASSERT_NE(m_frame.Frame(), nullptr);
         g_nViewCount = 0;
         g_fScopeDivisor = 2;
@@ -110,6 +109,8 @@ protected:
         Forget();
     }
     void TearDown() override {
+        // The frame's context is still current: its lists go with the cache.
+        ReleaseShapeLists();
         g_nViewCount = 0;
         g_fScopeDivisor = 2;
     }
@@ -343,4 +344,69 @@ TEST_F(DrawSceneTest, AnglesAdvanceByOneSinglePrecisionSumPerFrame) {
     EXPECT_EQ(g_fSpinAngle, spin);
     EXPECT_EQ(g_fPropAngle, prop);
     EXPECT_EQ(s_nSwaps, n);
+}
+
+// The aspect of the whole-window view and of the close-up view is the quotient of the two
+// float sizes formed in double: the projection equals, bit for bit, the one that
+// gluPerspective makes from that quotient. (At 1024 x 600 the single-precision quotient would
+// give another matrix for the 45-degree view, at 1280 x 720 for the 20-degree one.)
+TEST_F(DrawSceneTest, ViewAspectIsTheDoubleQuotientOfTheSizes) {
+    const struct { float W, H; } sizes[] = {{1024, 768}, {1024, 600}, {1280, 720}, {624, 600}};
+    g_nViewCount = 4;
+    g_fEyeX = 0.5f, g_fEyeY = 0.25f, g_fEyeZ = 3;
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(int(size.W)) + " x " + std::to_string(int(size.H)));
+        Forget();
+        Frame()->m_fWidth = size.W;
+        Frame()->m_fHeight = size.H;
+        Frame()->DrawScene();
+        ASSERT_EQ(s_grounds.size(), 5u);
+        for (const auto& view : {std::make_pair(0, 45.0), std::make_pair(2, 20.0)}) {
+            glMatrixMode(GL_PROJECTION);
+            glLoadIdentity();
+            gluPerspective(view.second, double(size.W) / double(size.H), double(0.1f), 100);
+            gluLookAt(g_fEyeX, g_fEyeY, g_fEyeZ, g_fLookX, g_fLookY, g_fLookZ, 0, 1, 0);
+            std::array<GLdouble, 16> want;
+            glGetDoublev(GL_PROJECTION_MATRIX, want.data());
+            glMatrixMode(GL_MODELVIEW);
+            EXPECT_EQ(s_grounds[view.first].projection, want)
+                << "pass " << s_grounds[view.first].nPass;
+        }
+    }
+    g_fEyeX = 0, g_fEyeY = 0, g_fEyeZ = 1;
+}
+
+// Every frame drawn ends the shape cache's frame once, whatever its passes: the tubes of a beam
+// that no frame draws any more leave the cache after kShapeIdleFrames frames.
+TEST_F(DrawSceneTest, FramesAgeTheShapeCache) {
+    g_nViewCount = 4;
+    const unsigned nFrame = g_nShapeFrame;
+    Frame()->DrawScene();
+    EXPECT_EQ(g_nShapeFrame, nFrame + 1);
+    Frame()->m_bActive = FALSE;
+    Frame()->DrawScene();
+    Frame()->m_bActive = TRUE;
+    EXPECT_EQ(g_nShapeFrame, nFrame + 1);
+
+    const auto tubesOf = [](double height) {
+        int n = 0;
+        for (const ShapeListNode* p = g_shapeLists[SHAPE_WIRE_CYLINDER]; p; p = p->pNext)
+            n += p->pParams[1] == height;
+        return n;
+    };
+    g_nViewCount = 0;
+    g_fBeamLength = 3.3f;
+    Frame()->DrawScene();
+    const int nTubes = tubesOf(3.3f);
+    EXPECT_GE(nTubes, 20);
+    g_fBeamWidth = -0.02f; // the attack is over: no tube is drawn
+    for (unsigned i = 1; i < kShapeIdleFrames; i++)
+        Frame()->DrawScene();
+    EXPECT_EQ(tubesOf(3.3f), nTubes);
+    Frame()->DrawScene();
+    EXPECT_EQ(CachedEntries(SHAPE_WIRE_CYLINDER), 0);
+    // The aircraft, drawn in every frame, is still the lists of the first frame.
+    EXPECT_EQ(CachedEntries(SHAPE_SOLID_BOX), 4);
+    g_fBeamWidth = 0.1f;
+    g_fBeamLength = 0;
 }

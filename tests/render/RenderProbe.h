@@ -1,6 +1,7 @@
 // Helpers shared by the drawing tests: a fixed orthographic probe view whose window coordinates
 // map back to scene coordinates, and a fresh shape cache for every test (each test has its own
-// GL context, and display-list names belong to the context that made them).
+// GL context, and display-list names belong to the context that made them), released when the
+// test ends.
 #pragma once
 
 #include "render/ShapeCache.h"
@@ -60,9 +61,8 @@ inline int CachedEntries(int kind) {
 
 class RenderTest : public GlTest {
 protected:
-    void SetUp() override {
-        // Entries of earlier tests name lists of contexts that are gone; the memory is left.
-        for (ShapeListNode*& pHead : g_shapeLists)
-            pHead = nullptr;
-    }
+    // Also called again by a test that starts over within its context.
+    void SetUp() override { ReleaseShapeLists(); }
+    // While the test's context is still current, so that its lists are deleted with it.
+    void TearDown() override { ReleaseShapeLists(); }
 };

@@ -1,6 +1,7 @@
 #include "RenderProbe.h"
 
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -244,8 +245,11 @@ TEST_F(ShapeCacheTest, MatrixAndColourAreUnchangedOnMissAndHit) {
 }
 
 TEST_F(ShapeCacheTest, LookupComparesEveryParameterExactly) {
-    static double a[2] = {0.5, 1.5};
-    static double b[2] = {0.5, 1.5};
+    // The entry made from a takes it over, as its own malloc'd array.
+    double* a = static_cast<double*>(std::malloc(2 * sizeof(double)));
+    ASSERT_NE(a, nullptr);
+    a[0] = 0.5, a[1] = 1.5;
+    const double b[2] = {0.5, 1.5};
     const double nearB[2] = {0.5, 1.5000000000000002};
     EXPECT_TRUE(SameParams(a, b, 2));
     EXPECT_FALSE(SameParams(a, nearB, 2));

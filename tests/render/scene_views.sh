@@ -2,7 +2,8 @@
 # The scene in the real program's window: the start scene (white lattice tower, grey wire dish
 # above it, green ground grid, no emission colour yet), the four-view layout after Z (overview
 # with its tilted grid, close-up, orthographic view of the station), and the red strut tips
-# once the left button has started the radar.
+# once the left button has started the radar. The program runs with its OpenGL error check on:
+# the only error it may report is the scope's point size 0, refused in pass 2 until the click.
 #   scene_views.sh PROGRAM
 source "$(dirname "$0")/../e2e/lib.sh"
 program=$1
@@ -24,7 +25,11 @@ green='g>0.1&&r<0.05&&b<g'
 red='r>0.5&&g<0.35&&b<0.35'
 
 e2e_start_display 32 1024x768
-e2e_start "$program" --windowed
+# The OpenGL errors reported on standard error, one a line.
+gl_errors() { grep 'OpenGL error' "$E2E_WORK/err"; }
+scope_error='radarscene: OpenGL error 0x0501 (GL_INVALID_VALUE) in pass 2'
+
+e2e_start env RADARSCENE_GL_CHECK=1 "$program" --windowed
 e2e_dismiss_box "start hint"
 main=$(e2e_wait_main "$E2E_PID") || { e2e_fail "no main window"; e2e_finish; }
 sleep 2
@@ -38,13 +43,19 @@ expect_more "$E2E_WORK/start.png" 500x340+262+140 1000 "$white" "white dish"
 expect_more "$E2E_WORK/start.png" 400x300+0+468 2000 "$green" "green ground"
 e2e_expect_eq "empty sky" "$(count "$E2E_WORK/start.png" 1024x120+0+0 'r+g+b>0')" 0
 e2e_expect_eq "no red before the start" "$(count "$E2E_WORK/start.png" 1024x768+0+0 "$red")" 0
+e2e_expect_eq "no OpenGL error in the single view" "$(gl_errors)" ""
 
 # Four views: the overview's grid fills the top left; the orthographic view shows the tower
 # standing in the middle of the bottom right, with the ground only at its bottom; the close-up
 # view at the top right shows something of the scene (where its camera is depends on timer 8).
 e2e_key "$main" z
 e2e_dismiss_box "four-view help"
-sleep 2
+for _ in $(seq 100); do
+    [ -n "$(gl_errors)" ] && break
+    sleep 0.1
+done
+e2e_expect_eq "the scope's refused point size" "$(gl_errors)" "$scope_error"
+sleep 1
 import -window "$main" "$E2E_WORK/four.png"
 expect_more "$E2E_WORK/four.png" 512x384+0+0 5000 "$green" "overview grid"
 expect_more "$E2E_WORK/four.png" 80x110+728+590 200 "$white" "orthographic tower"
@@ -59,6 +70,12 @@ xdotool mousemove --window "$main" 300 200 click 1
 sleep 1.5
 import -window "$main" "$E2E_WORK/started.png"
 expect_more "$E2E_WORK/started.png" 1024x768+0+0 20 "$red" "red strut"
+
+e2e_key "$main" z
+e2e_dismiss_box "four-view help"
+sleep 1.5
+e2e_expect_eq "no other OpenGL error, once started, in four views" "$(gl_errors)" "$scope_error"
+e2e_expect_eq "no Gtk-CRITICAL" "$(grep -c Gtk-CRITICAL "$E2E_WORK/err")" 0
 
 kill -0 "$E2E_PID" 2>/dev/null && e2e_pass "program still running" ||
     e2e_fail "the program ended early"
