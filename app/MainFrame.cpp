@@ -8,6 +8,7 @@
 #include "platform/ErrorText.h"
 #include "platform/WinApp.h"
 #include "render/Render.h"
+#include "render/ShapeCache.h"
 #include "res/Version.h"
 #include "scene/SceneState.h"
 
@@ -208,6 +209,8 @@ void CMainFrame::ReleaseWindow() {
     }
 
     if (m_hRC) {
+        // The shapes' display lists go while their context is still current.
+        ReleaseShapeLists();
         if (!wglMakeCurrent(nullptr, nullptr))
             ::MessageBox(nullptr, "Release Of DC And RC Failed.", "SHUTDOWN ERROR",
                          MB_OK | MB_ICONINFORMATION);
