@@ -4,6 +4,7 @@
 #include "app/StartOptions.h"
 #include "app/Texts.h"
 #include "platform/Clock.h"
+#include "res/Version.h"
 
 #include <cstdio>
 
@@ -28,8 +29,8 @@ void CountFrame() {
     const DWORD dwElapsed = timeGetTime() - s_dwFpsStart;
     if (dwElapsed >= 5000) {
         const double dSeconds = dwElapsed / 1000.0;
-        std::fprintf(stderr, "%d frames in %.1f seconds = %.3f FPS\n", s_nFpsFrames, dSeconds,
-                     s_nFpsFrames / dSeconds);
+        std::fprintf(stderr, "%s: %d frames in %.1f seconds = %.3f FPS\n", RADARSCENE_PROGRAM,
+                     s_nFpsFrames, dSeconds, s_nFpsFrames / dSeconds);
         s_dwFpsStart += dwElapsed;
         s_nFpsFrames = 0;
     }

@@ -292,7 +292,7 @@ TEST_F(FrameLoopTest, FpsCountRestartsWhenDrawingResumes) {
             last++;
         const double dSeconds = (ms[last] - ms[first]) / 1000.0;
         char line[100];
-        std::snprintf(line, sizeof line, "%d frames in %.1f seconds = %.3f FPS\n",
+        std::snprintf(line, sizeof line, "radarscene: %d frames in %.1f seconds = %.3f FPS\n",
                       int(last - first + 1), dSeconds, (last - first + 1) / dSeconds);
         return std::string(line);
     };

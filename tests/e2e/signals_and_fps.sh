@@ -16,7 +16,7 @@ for signal in TERM INT; do
     if [ "$signal" = TERM ]; then
         sleep 6.5
         line=$(head -1 "$E2E_WORK/err")
-        if [[ "$line" =~ ^[0-9]+\ frames\ in\ 5\.[0-9]\ seconds\ =\ [0-9]+\.[0-9]{3}\ FPS$ ]]; then
+        if [[ "$line" =~ ^radarscene:\ [0-9]+\ frames\ in\ 5\.[0-9]\ seconds\ =\ [0-9]+\.[0-9]{3}\ FPS$ ]]; then
             e2e_pass "frame rate line: $line"
         else
             e2e_fail "no frame rate line on standard error: '$line'"
