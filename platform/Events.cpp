@@ -237,6 +237,9 @@ void Translate(const SDL_Event& e) {
         if (HWND hWnd = AfxWindowFromId(e.window.windowID))
             WindowEvent(hWnd, e.window);
         break;
+    case SDL_SYSWMEVENT:
+        AfxX11WindowSystemEvent(e.syswm.msg);
+        break;
     default:
         break;
     }
@@ -246,6 +249,7 @@ void Translate(const SDL_Event& e) {
 void AfxTranslateEvents() {
     if (!SDL_WasInit(SDL_INIT_VIDEO))
         return;
+    AfxX11WatchWindows();
     SDL_Event e;
     while (SDL_PollEvent(&e))
         Translate(e);
