@@ -6,6 +6,7 @@
 #   input_keys.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/controls_common.sh"
+source "$(dirname "$0")/input_common.sh"
 program=$1
 e2e_start_display 72 1024x768
 
@@ -70,4 +71,5 @@ done
 e2e_key "$E2E_MAIN" Escape
 e2e_wait_exit "$E2E_PID"
 e2e_expect_eq "exit code after Escape" "$?" 0
+expect_clean_stderr "nothing wrong on standard error"
 e2e_finish

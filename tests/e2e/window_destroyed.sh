@@ -5,6 +5,7 @@
 #   window_destroyed.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/controls_common.sh"
+source "$(dirname "$0")/input_common.sh"
 program=$1
 e2e_start_display 73 1024x768
 
@@ -13,10 +14,6 @@ for how in windowclose windowkill; do
     xdotool "$how" "$E2E_MAIN"
     e2e_wait_exit "$E2E_PID" 30
     e2e_expect_eq "exit code after $how" "$?" 0
-    if grep -Eiq 'X Error|XIO|BadWindow|BadDrawable|fatal IO|X Window System error' "$E2E_WORK/err"; then
-        e2e_fail "X error text on standard error after $how: $(head -c 500 "$E2E_WORK/err")"
-    else
-        e2e_pass "no X error text after $how"
-    fi
+    expect_clean_stderr "no X error on standard error after $how"
 done
 e2e_finish

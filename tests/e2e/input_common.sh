@@ -1,4 +1,5 @@
-# A window manager for the end-to-end tests where focus matters; source it after lib.sh.
+# Shared steps of the input end-to-end tests: a window manager where focus matters, another
+# client to hold the focus, and the program's standard error; source it after lib.sh.
 
 # Starts openbox on DISPLAY with the system's own configuration (click to focus, new windows
 # focused) and waits until it manages the screen.
@@ -21,4 +22,16 @@ wm_focus_other_client() {
     E2E_PIDS+=("$!")
     WM_OTHER=$(timeout 10 xdotool search --sync --class xmessage | head -1)
     xdotool windowactivate --sync "$WM_OTHER" 2>/dev/null
+}
+
+# Fails check $1 when the program's standard error has an X error, a GTK critical message or a
+# sanitizer's report.
+expect_clean_stderr() {
+    local pattern='X Error|XIO|BadWindow|BadDrawable|fatal IO|X Window System error'
+    pattern+='|Gtk-CRITICAL|AddressSanitizer|runtime error:'
+    if grep -Eq "$pattern" "$E2E_WORK/err"; then
+        e2e_fail "$1: $(grep -Em3 "$pattern" "$E2E_WORK/err")"
+    else
+        e2e_pass "$1"
+    fi
 }
