@@ -190,7 +190,6 @@ TEST_F(EventsTest, AltCombinationsAndF10AreSystemKeys) {
     EXPECT_EQ(up[0].wParam, WPARAM('B'));
     EXPECT_EQ(up[1].wParam, WPARAM(VK_MENU));
     EXPECT_EQ(up[2].wParam, WPARAM(VK_F10));
-    EXPECT_TRUE(m_pWnd->Of(WM_KEYDOWN).empty());
     EXPECT_TRUE(m_pWnd->Of(WM_KEYUP).empty());
     EXPECT_EQ(m_pWnd->CountOf(WM_KEYDOWN), 0);
 }
