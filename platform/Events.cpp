@@ -1,76 +1,194 @@
-// Window-system events as window messages: keys as virtual-key codes (letters upper case,
-// auto-repeat as repeated key-downs), the left button, focus as activation, size, close and
-// expose.
+// Window-system events as window messages: keys as virtual-key codes (every key has one;
+// auto-repeat as repeated key-downs; F10 and Alt combinations as system keys), the left button,
+// focus as activation, size, close and expose.
 #include "platform/Queue.h"
 #include "platform/WindowObject.h"
 #include "platform/X11.h"
 
+#include <cstddef>
 #include <poll.h>
 
 namespace {
-UINT VirtualKey(SDL_Keycode sym) {
-    if (sym >= SDLK_a && sym <= SDLK_z)
-        return UINT('A' + (sym - SDLK_a));
-    if (sym >= SDLK_0 && sym <= SDLK_9)
-        return UINT('0' + (sym - SDLK_0));
-    if (sym >= SDLK_F1 && sym <= SDLK_F12)
-        return VK_F1 + UINT(sym - SDLK_F1);
-    switch (sym) {
-    case SDLK_BACKSPACE:
-        return VK_BACK;
-    case SDLK_TAB:
-        return VK_TAB;
-    case SDLK_RETURN:
-        return VK_RETURN;
-    case SDLK_KP_ENTER:
-        return VK_RETURN;
-    case SDLK_ESCAPE:
-        return VK_ESCAPE;
-    case SDLK_SPACE:
-        return VK_SPACE;
-    case SDLK_PAGEUP:
-        return VK_PRIOR;
-    case SDLK_PAGEDOWN:
-        return VK_NEXT;
-    case SDLK_END:
-        return VK_END;
-    case SDLK_HOME:
-        return VK_HOME;
-    case SDLK_LEFT:
-        return VK_LEFT;
-    case SDLK_UP:
-        return VK_UP;
-    case SDLK_RIGHT:
-        return VK_RIGHT;
-    case SDLK_DOWN:
-        return VK_DOWN;
-    case SDLK_INSERT:
-        return VK_INSERT;
-    case SDLK_DELETE:
-        return VK_DELETE;
-    case SDLK_LSHIFT:
-    case SDLK_RSHIFT:
-        return VK_SHIFT;
-    case SDLK_LCTRL:
-    case SDLK_RCTRL:
-        return VK_CONTROL;
-    case SDLK_LALT:
-    case SDLK_RALT:
-        return VK_MENU;
-    default:
-        return 0;
-    }
+struct KeyCode {
+    int nKey; // an SDL scancode or keycode
+    UINT vk;
+};
+
+// The code of a key in a table, 0 where it has none.
+template <std::size_t N> UINT Find(const KeyCode (&table)[N], int nKey) {
+    for (const KeyCode& entry : table)
+        if (entry.nKey == nKey)
+            return entry.vk;
+    return 0;
 }
 
-void Key(HWND hWnd, const SDL_KeyboardEvent& e, UINT message) {
-    const UINT vk = VirtualKey(e.keysym.sym);
-    if (!vk)
-        return;
-    // Repeat count 1, the scan code, bit 30 for a key that was already down.
+// The keys that mean the same on every layout, by where they are on the keyboard.
+const KeyCode kFixedKeys[] = {
+    {SDL_SCANCODE_RETURN, VK_RETURN},
+    {SDL_SCANCODE_RETURN2, VK_RETURN},
+    {SDL_SCANCODE_KP_ENTER, VK_RETURN},
+    {SDL_SCANCODE_ESCAPE, VK_ESCAPE},
+    {SDL_SCANCODE_BACKSPACE, VK_BACK},
+    {SDL_SCANCODE_TAB, VK_TAB},
+    {SDL_SCANCODE_SPACE, VK_SPACE},
+    {SDL_SCANCODE_INSERT, VK_INSERT},
+    {SDL_SCANCODE_DELETE, VK_DELETE},
+    {SDL_SCANCODE_HOME, VK_HOME},
+    {SDL_SCANCODE_END, VK_END},
+    {SDL_SCANCODE_PAGEUP, VK_PRIOR},
+    {SDL_SCANCODE_PAGEDOWN, VK_NEXT},
+    {SDL_SCANCODE_LEFT, VK_LEFT},
+    {SDL_SCANCODE_UP, VK_UP},
+    {SDL_SCANCODE_RIGHT, VK_RIGHT},
+    {SDL_SCANCODE_DOWN, VK_DOWN},
+    {SDL_SCANCODE_LSHIFT, VK_SHIFT},
+    {SDL_SCANCODE_RSHIFT, VK_SHIFT},
+    {SDL_SCANCODE_LCTRL, VK_CONTROL},
+    {SDL_SCANCODE_RCTRL, VK_CONTROL},
+    {SDL_SCANCODE_LALT, VK_MENU},
+    {SDL_SCANCODE_RALT, VK_MENU},
+    {SDL_SCANCODE_LGUI, VK_LWIN},
+    {SDL_SCANCODE_RGUI, VK_RWIN},
+    {SDL_SCANCODE_APPLICATION, VK_APPS},
+    {SDL_SCANCODE_MENU, VK_APPS},
+    {SDL_SCANCODE_CAPSLOCK, VK_CAPITAL},
+    {SDL_SCANCODE_NUMLOCKCLEAR, VK_NUMLOCK},
+    {SDL_SCANCODE_SCROLLLOCK, VK_SCROLL},
+    {SDL_SCANCODE_PAUSE, VK_PAUSE},
+    {SDL_SCANCODE_PRINTSCREEN, VK_SNAPSHOT},
+    {SDL_SCANCODE_SYSREQ, VK_SNAPSHOT},
+    {SDL_SCANCODE_KP_MULTIPLY, VK_MULTIPLY},
+    {SDL_SCANCODE_KP_PLUS, VK_ADD},
+    {SDL_SCANCODE_KP_COMMA, VK_SEPARATOR},
+    {SDL_SCANCODE_KP_MINUS, VK_SUBTRACT},
+    {SDL_SCANCODE_KP_DIVIDE, VK_DIVIDE},
+    {SDL_SCANCODE_KP_EQUALS, VK_OEM_NEC_EQUAL},
+    {SDL_SCANCODE_CANCEL, VK_CANCEL},
+    {SDL_SCANCODE_CLEAR, VK_CLEAR},
+    {SDL_SCANCODE_SELECT, VK_SELECT},
+    {SDL_SCANCODE_EXECUTE, VK_EXECUTE},
+    {SDL_SCANCODE_HELP, VK_HELP},
+    {SDL_SCANCODE_SLEEP, VK_SLEEP},
+    {SDL_SCANCODE_MUTE, VK_VOLUME_MUTE},
+    {SDL_SCANCODE_AUDIOMUTE, VK_VOLUME_MUTE},
+    {SDL_SCANCODE_VOLUMEDOWN, VK_VOLUME_DOWN},
+    {SDL_SCANCODE_VOLUMEUP, VK_VOLUME_UP},
+    {SDL_SCANCODE_AUDIONEXT, VK_MEDIA_NEXT_TRACK},
+    {SDL_SCANCODE_AUDIOPREV, VK_MEDIA_PREV_TRACK},
+    {SDL_SCANCODE_AUDIOSTOP, VK_MEDIA_STOP},
+    {SDL_SCANCODE_AUDIOPLAY, VK_MEDIA_PLAY_PAUSE},
+    {SDL_SCANCODE_MAIL, VK_LAUNCH_MAIL},
+    {SDL_SCANCODE_MEDIASELECT, VK_LAUNCH_MEDIA_SELECT},
+    {SDL_SCANCODE_COMPUTER, VK_LAUNCH_APP1},
+    {SDL_SCANCODE_CALCULATOR, VK_LAUNCH_APP2},
+    {SDL_SCANCODE_WWW, VK_BROWSER_HOME},
+    {SDL_SCANCODE_AC_HOME, VK_BROWSER_HOME},
+    {SDL_SCANCODE_AC_SEARCH, VK_BROWSER_SEARCH},
+    {SDL_SCANCODE_AC_BACK, VK_BROWSER_BACK},
+    {SDL_SCANCODE_AC_FORWARD, VK_BROWSER_FORWARD},
+    {SDL_SCANCODE_AC_STOP, VK_BROWSER_STOP},
+    {SDL_SCANCODE_AC_REFRESH, VK_BROWSER_REFRESH},
+    {SDL_SCANCODE_AC_BOOKMARKS, VK_BROWSER_FAVORITES},
+};
+
+// The keypad keys that are digits while NumLock is on and move the cursor while it is off.
+struct KeypadKey {
+    SDL_Scancode scancode;
+    UINT vkNumber;
+    UINT vkMove;
+};
+const KeypadKey kKeypad[] = {
+    {SDL_SCANCODE_KP_0, VK_NUMPAD0, VK_INSERT},      {SDL_SCANCODE_KP_1, VK_NUMPAD0 + 1, VK_END},
+    {SDL_SCANCODE_KP_2, VK_NUMPAD0 + 2, VK_DOWN},    {SDL_SCANCODE_KP_3, VK_NUMPAD0 + 3, VK_NEXT},
+    {SDL_SCANCODE_KP_4, VK_NUMPAD0 + 4, VK_LEFT},    {SDL_SCANCODE_KP_5, VK_NUMPAD0 + 5, VK_CLEAR},
+    {SDL_SCANCODE_KP_6, VK_NUMPAD0 + 6, VK_RIGHT},   {SDL_SCANCODE_KP_7, VK_NUMPAD0 + 7, VK_HOME},
+    {SDL_SCANCODE_KP_8, VK_NUMPAD0 + 8, VK_UP},      {SDL_SCANCODE_KP_9, VK_NUMPAD0 + 9, VK_PRIOR},
+    {SDL_SCANCODE_KP_PERIOD, VK_DECIMAL, VK_DELETE},
+};
+
+// Punctuation by the character its key writes on the user's layout.
+const KeyCode kPunctuationByCharacter[] = {
+    {';', VK_OEM_1},     {'=', VK_OEM_PLUS},   {'+', VK_OEM_PLUS}, {',', VK_OEM_COMMA},
+    {'-', VK_OEM_MINUS}, {'.', VK_OEM_PERIOD}, {'/', VK_OEM_2},    {'`', VK_OEM_3},
+    {'[', VK_OEM_4},     {'\\', VK_OEM_5},     {']', VK_OEM_6},    {'\'', VK_OEM_7},
+};
+
+// Punctuation keys that write something else on the user's layout, by where they are.
+const KeyCode kPunctuationByPosition[] = {
+    {SDL_SCANCODE_SEMICOLON, VK_OEM_1},
+    {SDL_SCANCODE_EQUALS, VK_OEM_PLUS},
+    {SDL_SCANCODE_COMMA, VK_OEM_COMMA},
+    {SDL_SCANCODE_MINUS, VK_OEM_MINUS},
+    {SDL_SCANCODE_PERIOD, VK_OEM_PERIOD},
+    {SDL_SCANCODE_SLASH, VK_OEM_2},
+    {SDL_SCANCODE_GRAVE, VK_OEM_3},
+    {SDL_SCANCODE_LEFTBRACKET, VK_OEM_4},
+    {SDL_SCANCODE_BACKSLASH, VK_OEM_5},
+    {SDL_SCANCODE_NONUSHASH, VK_OEM_5},
+    {SDL_SCANCODE_RIGHTBRACKET, VK_OEM_6},
+    {SDL_SCANCODE_APOSTROPHE, VK_OEM_7},
+    {SDL_SCANCODE_NONUSBACKSLASH, VK_OEM_102},
+};
+
+// The keys whose code does not depend on the layout: the digit row, the function keys, the
+// keypad and the fixed keys; 0 for the others.
+UINT FixedKey(const SDL_Keysym& k) {
+    const SDL_Scancode sc = k.scancode;
+    if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9)
+        return UINT('1' + (sc - SDL_SCANCODE_1));
+    if (sc == SDL_SCANCODE_0)
+        return '0';
+    if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12)
+        return VK_F1 + UINT(sc - SDL_SCANCODE_F1);
+    if (sc >= SDL_SCANCODE_F13 && sc <= SDL_SCANCODE_F24)
+        return VK_F13 + UINT(sc - SDL_SCANCODE_F13);
+    // Shift turns the keypad's digits into cursor keys for as long as it is held.
+    const BOOL bDigits = (k.mod & KMOD_NUM) && !(k.mod & KMOD_SHIFT);
+    for (const KeypadKey& key : kKeypad)
+        if (key.scancode == sc)
+            return bDigits ? key.vkNumber : key.vkMove;
+    return Find(kFixedKeys, sc);
+}
+
+// Every key has a code: letters as upper case and punctuation as the OEM codes by what the key
+// writes, then by where it is (a Cyrillic letter is the Latin letter on its key). A key that
+// has no code of its own still arrives, as VK_UNASSIGNED.
+UINT VirtualKey(const SDL_Keysym& k) {
+    if (const UINT vk = FixedKey(k))
+        return vk;
+    if (k.sym >= SDLK_a && k.sym <= SDLK_z)
+        return UINT('A' + (k.sym - SDLK_a));
+    if (const UINT vk = Find(kPunctuationByCharacter, k.sym))
+        return vk;
+    if (k.scancode >= SDL_SCANCODE_A && k.scancode <= SDL_SCANCODE_Z)
+        return UINT('A' + (k.scancode - SDL_SCANCODE_A));
+    if (const UINT vk = Find(kPunctuationByPosition, k.scancode))
+        return vk;
+    return VK_UNASSIGNED;
+}
+
+// F10, the Alt keys and keys pressed while Alt is held are system keys (WM_SYSKEYDOWN and
+// WM_SYSKEYUP), which the frame's handlers never see. Ctrl with Alt is AltGr on many layouts:
+// those keys are ordinary keys.
+BOOL IsSystemKey(UINT vk, Uint16 mod) {
+    const BOOL bAlt = vk == VK_MENU || (mod & KMOD_ALT);
+    return vk == VK_F10 || (bAlt && !(mod & KMOD_CTRL));
+}
+
+void Key(HWND hWnd, const SDL_KeyboardEvent& e) {
+    const BOOL bDown = e.type == SDL_KEYDOWN;
+    const UINT vk = VirtualKey(e.keysym);
+    UINT message = bDown ? WM_KEYDOWN : WM_KEYUP;
+    if (IsSystemKey(vk, e.keysym.mod))
+        message = bDown ? WM_SYSKEYDOWN : WM_SYSKEYUP;
+    // Repeat count 1, the scan code, bit 29 while Alt is held, bit 30 for a key that was
+    // already down, bit 31 for a release.
     LPARAM lParam = 1 | (LPARAM(e.keysym.scancode & 0xFF) << 16);
-    if (e.repeat || message == WM_KEYUP)
+    if (e.keysym.mod & KMOD_ALT)
+        lParam |= LPARAM(1) << 29;
+    if (e.repeat || !bDown)
         lParam |= LPARAM(1) << 30;
-    if (message == WM_KEYUP)
+    if (!bDown)
         lParam |= LPARAM(1) << 31;
     AfxQueueMessage(hWnd, message, WPARAM(vk), lParam, TRUE);
 }
@@ -108,7 +226,7 @@ void Translate(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (HWND hWnd = AfxWindowFromId(e.key.windowID))
-            Key(hWnd, e.key, e.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP);
+            Key(hWnd, e.key);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -119,6 +237,9 @@ void Translate(const SDL_Event& e) {
         if (HWND hWnd = AfxWindowFromId(e.window.windowID))
             WindowEvent(hWnd, e.window);
         break;
+    case SDL_SYSWMEVENT:
+        AfxX11WindowSystemEvent(e.syswm.msg);
+        break;
     default:
         break;
     }
@@ -128,6 +249,7 @@ void Translate(const SDL_Event& e) {
 void AfxTranslateEvents() {
     if (!SDL_WasInit(SDL_INIT_VIDEO))
         return;
+    AfxX11WatchWindows();
     SDL_Event e;
     while (SDL_PollEvent(&e))
         Translate(e);

@@ -53,7 +53,8 @@ struct RECT {
 
 #define LOWORD(l) ((WORD)(((std::uintptr_t)(l)) & 0xffff))
 #define HIWORD(l) ((WORD)((((std::uintptr_t)(l)) >> 16) & 0xffff))
-#define MAKELPARAM(lo, hi) ((LPARAM)(((std::uint32_t)(WORD)(lo)) | (((std::uint32_t)(WORD)(hi)) << 16)))
+#define MAKELPARAM(lo, hi)                                                                         \
+    ((LPARAM)(((std::uint32_t)(WORD)(lo)) | (((std::uint32_t)(WORD)(hi)) << 16)))
 
 // Window messages.
 enum : UINT {
@@ -71,6 +72,8 @@ enum : UINT {
     WM_NCDESTROY = 0x0082,
     WM_KEYDOWN = 0x0100,
     WM_KEYUP = 0x0101,
+    WM_SYSKEYDOWN = 0x0104, // F10, or a key pressed while Alt is held (without Ctrl)
+    WM_SYSKEYUP = 0x0105,
     WM_TIMER = 0x0113,
     WM_MOUSEMOVE = 0x0200,
     WM_LBUTTONDOWN = 0x0201,
@@ -84,12 +87,16 @@ enum : UINT { WA_INACTIVE = 0, WA_ACTIVE = 1 };
 
 // Virtual-key codes; letters and digits are their upper-case ASCII codes.
 enum : UINT {
+    VK_CANCEL = 0x03,
     VK_BACK = 0x08,
     VK_TAB = 0x09,
+    VK_CLEAR = 0x0C,
     VK_RETURN = 0x0D,
     VK_SHIFT = 0x10,
     VK_CONTROL = 0x11,
     VK_MENU = 0x12,
+    VK_PAUSE = 0x13,
+    VK_CAPITAL = 0x14,
     VK_ESCAPE = 0x1B,
     VK_SPACE = 0x20,
     VK_PRIOR = 0x21,
@@ -100,9 +107,60 @@ enum : UINT {
     VK_UP = 0x26,
     VK_RIGHT = 0x27,
     VK_DOWN = 0x28,
+    VK_SELECT = 0x29,
+    VK_EXECUTE = 0x2B,
+    VK_SNAPSHOT = 0x2C,
     VK_INSERT = 0x2D,
     VK_DELETE = 0x2E,
-    VK_F1 = 0x70,
+    VK_HELP = 0x2F,
+    VK_LWIN = 0x5B,
+    VK_RWIN = 0x5C,
+    VK_APPS = 0x5D,
+    VK_SLEEP = 0x5F,
+    VK_NUMPAD0 = 0x60, // VK_NUMPAD0 + n for keypad digit n
+    VK_MULTIPLY = 0x6A,
+    VK_ADD = 0x6B,
+    VK_SEPARATOR = 0x6C,
+    VK_SUBTRACT = 0x6D,
+    VK_DECIMAL = 0x6E,
+    VK_DIVIDE = 0x6F,
+    VK_F1 = 0x70, // VK_F1 + n - 1 for Fn, up to F24
+    VK_F10 = 0x79,
+    VK_F13 = 0x7C,
+    VK_NUMLOCK = 0x90,
+    VK_SCROLL = 0x91,
+    VK_OEM_NEC_EQUAL = 0x92, // '=' on the keypad
+    VK_BROWSER_BACK = 0xA6,
+    VK_BROWSER_FORWARD = 0xA7,
+    VK_BROWSER_REFRESH = 0xA8,
+    VK_BROWSER_STOP = 0xA9,
+    VK_BROWSER_SEARCH = 0xAA,
+    VK_BROWSER_FAVORITES = 0xAB,
+    VK_BROWSER_HOME = 0xAC,
+    VK_VOLUME_MUTE = 0xAD,
+    VK_VOLUME_DOWN = 0xAE,
+    VK_VOLUME_UP = 0xAF,
+    VK_MEDIA_NEXT_TRACK = 0xB0,
+    VK_MEDIA_PREV_TRACK = 0xB1,
+    VK_MEDIA_STOP = 0xB2,
+    VK_MEDIA_PLAY_PAUSE = 0xB3,
+    VK_LAUNCH_MAIL = 0xB4,
+    VK_LAUNCH_MEDIA_SELECT = 0xB5,
+    VK_LAUNCH_APP1 = 0xB6,
+    VK_LAUNCH_APP2 = 0xB7,
+    VK_OEM_1 = 0xBA,      // ';:' on a US keyboard
+    VK_OEM_PLUS = 0xBB,   // '+' or '=' on any layout
+    VK_OEM_COMMA = 0xBC,  // ','
+    VK_OEM_MINUS = 0xBD,  // '-'
+    VK_OEM_PERIOD = 0xBE, // '.'
+    VK_OEM_2 = 0xBF,      // '/?'
+    VK_OEM_3 = 0xC0,      // '`~'
+    VK_OEM_4 = 0xDB,      // '[{'
+    VK_OEM_5 = 0xDC,      // '\|'
+    VK_OEM_6 = 0xDD,      // ']}'
+    VK_OEM_7 = 0xDE,      // quotes
+    VK_OEM_102 = 0xE2,    // the extra key of ISO keyboards, beside the left Shift
+    VK_UNASSIGNED = 0xFF, // a key that has no code of its own
 };
 
 // Message box flags and results.

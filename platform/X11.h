@@ -4,6 +4,8 @@
 
 #include "platform/WinTypes.h"
 
+struct SDL_SysWMmsg;
+
 // The descriptor of the X11 connection behind the program's windows, or -1 where there is none.
 int AfxX11ConnectionFd();
 // The X11 window id of a window, or 0 where there is none.
@@ -22,3 +24,12 @@ BOOL AfxX11DisplayAnswers(DWORD dwMilliseconds);
 
 // Whether DISPLAY names a display of this machine whose server has its socket in place.
 BOOL AfxX11LocalServerExists();
+
+// Watches what other clients do to the program's windows: a window destroyed by another client
+// becomes the close request, and X errors about it are ignored from then on; a connection that
+// the server closes (the program's client killed) ends the program with 0, as closing does. The
+// handlers go back on top at every call, so one that a library installs later (GTK, when its
+// first box opens) is only passed on to. Called on every round of event collection.
+void AfxX11WatchWindows();
+// An X event that SDL hands on as it is (SDL_SYSWMEVENT).
+void AfxX11WindowSystemEvent(const SDL_SysWMmsg* pMsg);

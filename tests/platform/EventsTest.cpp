@@ -54,39 +54,144 @@ protected:
 };
 } // namespace
 
-TEST_F(EventsTest, KeysBecomeVirtualKeyCodes) {
+// Every key that SDL reports arrives with a virtual-key code: by its place on the keyboard for
+// the keys that mean the same on every layout, by what it writes for letters and punctuation.
+TEST_F(EventsTest, EveryKeyHasAVirtualKeyCode) {
     const struct {
+        const char* pszWhat;
+        int scancode;
         int sym;
+        int mod;
         UINT vk;
     } keys[] = {
-        {SDLK_a, 'A'},
-        {SDLK_z, 'Z'},
-        {SDLK_m, 'M'},
-        {SDLK_0, '0'},
-        {SDLK_SPACE, VK_SPACE},
-        {SDLK_ESCAPE, VK_ESCAPE},
-        {SDLK_HOME, VK_HOME},
-        {SDLK_END, VK_END},
-        {SDLK_INSERT, VK_INSERT},
-        {SDLK_PAGEUP, VK_PRIOR},
-        {SDLK_PAGEDOWN, VK_NEXT},
-        {SDLK_LEFT, VK_LEFT},
-        {SDLK_UP, VK_UP},
-        {SDLK_RIGHT, VK_RIGHT},
-        {SDLK_DOWN, VK_DOWN},
-        {SDLK_F1, VK_F1},
-        {SDLK_RETURN, VK_RETURN},
+        {"a", SDL_SCANCODE_A, SDLK_a, KMOD_NONE, 'A'},
+        {"Z with Shift", SDL_SCANCODE_Z, SDLK_z, KMOD_LSHIFT, 'Z'},
+        {"a where a QWERTY keyboard has Q", SDL_SCANCODE_Q, SDLK_a, KMOD_NONE, 'A'},
+        {"Cyrillic ef on the A key", SDL_SCANCODE_A, 0x444, KMOD_NONE, 'A'},
+        {"1", SDL_SCANCODE_1, SDLK_1, KMOD_NONE, '1'},
+        {"0", SDL_SCANCODE_0, SDLK_0, KMOD_NONE, '0'},
+        {"e acute on the 2 key", SDL_SCANCODE_2, 0xE9, KMOD_NONE, '2'},
+        {"minus on the 6 key", SDL_SCANCODE_6, SDLK_MINUS, KMOD_NONE, '6'},
+        {";", SDL_SCANCODE_SEMICOLON, SDLK_SEMICOLON, KMOD_NONE, VK_OEM_1},
+        {"=", SDL_SCANCODE_EQUALS, SDLK_EQUALS, KMOD_NONE, VK_OEM_PLUS},
+        {",", SDL_SCANCODE_COMMA, SDLK_COMMA, KMOD_NONE, VK_OEM_COMMA},
+        {"-", SDL_SCANCODE_MINUS, SDLK_MINUS, KMOD_NONE, VK_OEM_MINUS},
+        {".", SDL_SCANCODE_PERIOD, SDLK_PERIOD, KMOD_NONE, VK_OEM_PERIOD},
+        {"/", SDL_SCANCODE_SLASH, SDLK_SLASH, KMOD_NONE, VK_OEM_2},
+        {"`", SDL_SCANCODE_GRAVE, SDLK_BACKQUOTE, KMOD_NONE, VK_OEM_3},
+        {"[", SDL_SCANCODE_LEFTBRACKET, SDLK_LEFTBRACKET, KMOD_NONE, VK_OEM_4},
+        {"\\", SDL_SCANCODE_BACKSLASH, SDLK_BACKSLASH, KMOD_NONE, VK_OEM_5},
+        {"]", SDL_SCANCODE_RIGHTBRACKET, SDLK_RIGHTBRACKET, KMOD_NONE, VK_OEM_6},
+        {"'", SDL_SCANCODE_APOSTROPHE, SDLK_QUOTE, KMOD_NONE, VK_OEM_7},
+        {"< on the ISO key", SDL_SCANCODE_NONUSBACKSLASH, SDLK_LESS, KMOD_NONE, VK_OEM_102},
+        {"+ on the ] key", SDL_SCANCODE_RIGHTBRACKET, SDLK_PLUS, KMOD_NONE, VK_OEM_PLUS},
+        {"m on the ; key", SDL_SCANCODE_SEMICOLON, SDLK_m, KMOD_NONE, 'M'},
+        {"u umlaut on the [ key", SDL_SCANCODE_LEFTBRACKET, 0xFC, KMOD_NONE, VK_OEM_4},
+        {"F1", SDL_SCANCODE_F1, SDLK_F1, KMOD_NONE, VK_F1},
+        {"F12", SDL_SCANCODE_F12, SDLK_F12, KMOD_NONE, VK_F1 + 11},
+        {"F13", SDL_SCANCODE_F13, SDLK_F13, KMOD_NONE, VK_F1 + 12},
+        {"F24", SDL_SCANCODE_F24, SDLK_F24, KMOD_NONE, VK_F1 + 23},
+        {"keypad 0, NumLock on", SDL_SCANCODE_KP_0, SDLK_KP_0, KMOD_NUM, VK_NUMPAD0},
+        {"keypad 9, NumLock on", SDL_SCANCODE_KP_9, SDLK_KP_9, KMOD_NUM, VK_NUMPAD0 + 9},
+        {"keypad ., NumLock on", SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD, KMOD_NUM, VK_DECIMAL},
+        {"keypad 7, NumLock on, Shift", SDL_SCANCODE_KP_7, SDLK_KP_7, KMOD_NUM | KMOD_LSHIFT,
+         VK_HOME},
+        {"keypad 7, NumLock off", SDL_SCANCODE_KP_7, SDLK_KP_7, KMOD_NONE, VK_HOME},
+        {"keypad Home", SDL_SCANCODE_KP_7, SDLK_HOME, KMOD_NONE, VK_HOME},
+        {"keypad 1, NumLock off", SDL_SCANCODE_KP_1, SDLK_KP_1, KMOD_NONE, VK_END},
+        {"keypad 0, NumLock off", SDL_SCANCODE_KP_0, SDLK_KP_0, KMOD_NONE, VK_INSERT},
+        {"keypad ., NumLock off", SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD, KMOD_NONE, VK_DELETE},
+        {"keypad 4, NumLock off", SDL_SCANCODE_KP_4, SDLK_KP_4, KMOD_NONE, VK_LEFT},
+        {"keypad 8, NumLock off", SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NONE, VK_UP},
+        {"keypad 6, NumLock off", SDL_SCANCODE_KP_6, SDLK_KP_6, KMOD_NONE, VK_RIGHT},
+        {"keypad 2, NumLock off", SDL_SCANCODE_KP_2, SDLK_KP_2, KMOD_NONE, VK_DOWN},
+        {"keypad 9, NumLock off", SDL_SCANCODE_KP_9, SDLK_KP_9, KMOD_NONE, VK_PRIOR},
+        {"keypad 3, NumLock off", SDL_SCANCODE_KP_3, SDLK_KP_3, KMOD_NONE, VK_NEXT},
+        {"keypad 5, NumLock off", SDL_SCANCODE_KP_5, SDLK_KP_5, KMOD_NONE, VK_CLEAR},
+        {"keypad *", SDL_SCANCODE_KP_MULTIPLY, SDLK_KP_MULTIPLY, KMOD_NONE, VK_MULTIPLY},
+        {"keypad +", SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, KMOD_NONE, VK_ADD},
+        {"keypad separator", SDL_SCANCODE_KP_COMMA, SDLK_KP_COMMA, KMOD_NONE, VK_SEPARATOR},
+        {"keypad -", SDL_SCANCODE_KP_MINUS, SDLK_KP_MINUS, KMOD_NONE, VK_SUBTRACT},
+        {"keypad /", SDL_SCANCODE_KP_DIVIDE, SDLK_KP_DIVIDE, KMOD_NONE, VK_DIVIDE},
+        {"keypad Enter", SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_NONE, VK_RETURN},
+        {"Return", SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_NONE, VK_RETURN},
+        {"Space", SDL_SCANCODE_SPACE, SDLK_SPACE, KMOD_NONE, VK_SPACE},
+        {"Escape", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_NONE, VK_ESCAPE},
+        {"Home", SDL_SCANCODE_HOME, SDLK_HOME, KMOD_NONE, VK_HOME},
+        {"End", SDL_SCANCODE_END, SDLK_END, KMOD_NONE, VK_END},
+        {"Insert", SDL_SCANCODE_INSERT, SDLK_INSERT, KMOD_NONE, VK_INSERT},
+        {"Page Up", SDL_SCANCODE_PAGEUP, SDLK_PAGEUP, KMOD_NONE, VK_PRIOR},
+        {"Page Down", SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN, KMOD_NONE, VK_NEXT},
+        {"Left", SDL_SCANCODE_LEFT, SDLK_LEFT, KMOD_NONE, VK_LEFT},
+        {"Up", SDL_SCANCODE_UP, SDLK_UP, KMOD_NONE, VK_UP},
+        {"Right", SDL_SCANCODE_RIGHT, SDLK_RIGHT, KMOD_NONE, VK_RIGHT},
+        {"Down", SDL_SCANCODE_DOWN, SDLK_DOWN, KMOD_NONE, VK_DOWN},
+        {"CapsLock", SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK, KMOD_NONE, VK_CAPITAL},
+        {"NumLock", SDL_SCANCODE_NUMLOCKCLEAR, SDLK_NUMLOCKCLEAR, KMOD_NUM, VK_NUMLOCK},
+        {"ScrollLock", SDL_SCANCODE_SCROLLLOCK, SDLK_SCROLLLOCK, KMOD_NONE, VK_SCROLL},
+        {"Pause", SDL_SCANCODE_PAUSE, SDLK_PAUSE, KMOD_NONE, VK_PAUSE},
+        {"PrintScreen", SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN, KMOD_NONE, VK_SNAPSHOT},
+        {"left Windows", SDL_SCANCODE_LGUI, SDLK_LGUI, KMOD_LGUI, VK_LWIN},
+        {"right Windows", SDL_SCANCODE_RGUI, SDLK_RGUI, KMOD_RGUI, VK_RWIN},
+        {"menu", SDL_SCANCODE_APPLICATION, SDLK_APPLICATION, KMOD_NONE, VK_APPS},
+        {"left Shift", SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT, VK_SHIFT},
+        {"right Shift", SDL_SCANCODE_RSHIFT, SDLK_RSHIFT, KMOD_RSHIFT, VK_SHIFT},
+        {"left Ctrl", SDL_SCANCODE_LCTRL, SDLK_LCTRL, KMOD_LCTRL, VK_CONTROL},
+        {"right Ctrl", SDL_SCANCODE_RCTRL, SDLK_RCTRL, KMOD_RCTRL, VK_CONTROL},
+        {"mute", SDL_SCANCODE_AUDIOMUTE, SDLK_AUDIOMUTE, KMOD_NONE, VK_VOLUME_MUTE},
+        {"browser back", SDL_SCANCODE_AC_BACK, SDLK_AC_BACK, KMOD_NONE, VK_BROWSER_BACK},
+        {"Ctrl+Alt+Q (AltGr)", SDL_SCANCODE_Q, SDLK_q, KMOD_LCTRL | KMOD_RALT, 'Q'},
+        {"a key without a code of its own", SDL_SCANCODE_KP_HEXADECIMAL, SDLK_KP_HEXADECIMAL,
+         KMOD_NONE, VK_UNASSIGNED},
     };
-    for (const auto& k : keys)
-        PushKeyEvent(m_hWnd, k.sym);
+    for (const auto& k : keys) {
+        PushKeysymEvent(m_hWnd, k.scancode, k.sym, k.mod);
+        PushKeysymEvent(m_hWnd, k.scancode, k.sym, k.mod, FALSE);
+    }
     Drain();
     const std::vector<MSG> down = m_pWnd->Of(WM_KEYDOWN);
+    const std::vector<MSG> up = m_pWnd->Of(WM_KEYUP);
     ASSERT_EQ(down.size(), std::size(keys));
+    ASSERT_EQ(up.size(), std::size(keys));
     for (std::size_t i = 0; i < down.size(); ++i) {
-        EXPECT_EQ(down[i].wParam, WPARAM(keys[i].vk)) << "key " << i;
+        EXPECT_EQ(down[i].wParam, WPARAM(keys[i].vk)) << keys[i].pszWhat;
+        EXPECT_EQ(up[i].wParam, WPARAM(keys[i].vk)) << keys[i].pszWhat;
         EXPECT_EQ(LOWORD(down[i].lParam), 1) << "repeat count";
         EXPECT_EQ(HIWORD(down[i].lParam) & 0x4000, 0) << "first press";
+        EXPECT_NE(HIWORD(up[i].lParam) & 0xC000, 0) << "release";
     }
+    // Each one reaches the handler.
+    EXPECT_EQ(m_pWnd->CountOf(WM_KEYDOWN), int(std::size(keys)));
+}
+
+// F10, the Alt keys and keys pressed while Alt is held are system keys: the frame's key handler
+// never sees them.
+TEST_F(EventsTest, AltCombinationsAndF10AreSystemKeys) {
+    PushKeysymEvent(m_hWnd, SDL_SCANCODE_LALT, SDLK_LALT, KMOD_LALT);
+    PushKeysymEvent(m_hWnd, SDL_SCANCODE_B, SDLK_b, KMOD_LALT);
+    PushKeysymEvent(m_hWnd, SDL_SCANCODE_B, SDLK_b, KMOD_LALT, FALSE);
+    PushKeysymEvent(m_hWnd, SDL_SCANCODE_LALT, SDLK_LALT, KMOD_NONE, FALSE);
+    PushKeysymEvent(m_hWnd, SDL_SCANCODE_F10, SDLK_F10, KMOD_NONE);
+    PushKeysymEvent(m_hWnd, SDL_SCANCODE_F10, SDLK_F10, KMOD_NONE, FALSE);
+    PushKeysymEvent(m_hWnd, SDL_SCANCODE_RALT, SDLK_RALT, KMOD_RALT);
+    PushKeysymEvent(m_hWnd, SDL_SCANCODE_F4, SDLK_F4, KMOD_RALT);
+    Drain();
+    const std::vector<MSG> down = m_pWnd->Of(WM_SYSKEYDOWN);
+    const std::vector<MSG> up = m_pWnd->Of(WM_SYSKEYUP);
+    ASSERT_EQ(down.size(), 5u);
+    EXPECT_EQ(down[0].wParam, WPARAM(VK_MENU));
+    EXPECT_EQ(down[1].wParam, WPARAM('B'));
+    EXPECT_EQ(down[2].wParam, WPARAM(VK_F10));
+    EXPECT_EQ(down[3].wParam, WPARAM(VK_MENU));
+    EXPECT_EQ(down[4].wParam, WPARAM(VK_F1 + 3));
+    EXPECT_NE(HIWORD(down[1].lParam) & 0x2000, 0) << "Alt held";
+    EXPECT_EQ(HIWORD(down[2].lParam) & 0x2000, 0) << "F10 alone";
+    ASSERT_EQ(up.size(), 3u);
+    EXPECT_EQ(up[0].wParam, WPARAM('B'));
+    EXPECT_EQ(up[1].wParam, WPARAM(VK_MENU));
+    EXPECT_EQ(up[2].wParam, WPARAM(VK_F10));
+    EXPECT_TRUE(m_pWnd->Of(WM_KEYUP).empty());
+    EXPECT_EQ(m_pWnd->CountOf(WM_KEYDOWN), 0);
 }
 
 TEST_F(EventsTest, AutoRepeatIsRepeatedKeyDowns) {

@@ -6,16 +6,27 @@ namespace {
 Uint32 WindowId(HWND hWnd) {
     return SDL_GetWindowID(hWnd->pWindow);
 }
-} // namespace
 
-void PushKeyEvent(HWND hWnd, int sym, BOOL bDown, BOOL bRepeat) {
+SDL_Event KeyEvent(HWND hWnd, int scancode, int sym, int mod, BOOL bDown) {
     SDL_Event e{};
     e.type = bDown ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.windowID = WindowId(hWnd);
     e.key.state = bDown ? SDL_PRESSED : SDL_RELEASED;
-    e.key.repeat = bRepeat ? 1 : 0;
+    e.key.keysym.scancode = SDL_Scancode(scancode);
     e.key.keysym.sym = sym;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+    e.key.keysym.mod = Uint16(mod);
+    return e;
+}
+} // namespace
+
+void PushKeyEvent(HWND hWnd, int sym, BOOL bDown, BOOL bRepeat) {
+    SDL_Event e = KeyEvent(hWnd, SDL_GetScancodeFromKey(sym), sym, KMOD_NONE, bDown);
+    e.key.repeat = bRepeat ? 1 : 0;
+    SDL_PushEvent(&e);
+}
+
+void PushKeysymEvent(HWND hWnd, int scancode, int sym, int mod, BOOL bDown) {
+    SDL_Event e = KeyEvent(hWnd, scancode, sym, mod, bDown);
     SDL_PushEvent(&e);
 }
 
