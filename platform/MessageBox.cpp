@@ -129,6 +129,12 @@ void OnResponse(GtkDialog*, gint nResponse, gpointer pData) {
     pState->m_bAnswered = TRUE;
 }
 
+// Escape and the close box ask to delete the dialog. The dialog has answered as dismissed by
+// then; the box's loop destroys it, so GTK must not.
+gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer) {
+    return TRUE;
+}
+
 // Y and N answer a Yes/No box without a modifier, as its underlined letters promise.
 gboolean OnKeyPress(GtkWidget* pDialog, GdkEventKey* pEvent, gpointer pData) {
     const CBoxState* pState = static_cast<const CBoxState*>(pData);
@@ -185,6 +191,7 @@ GtkWidget* CreateDialog(const std::string& text, const std::string& caption, CBo
 
     g_signal_connect(pDialog, "response", G_CALLBACK(OnResponse), pState);
     g_signal_connect(pDialog, "key-press-event", G_CALLBACK(OnKeyPress), pState);
+    g_signal_connect(pDialog, "delete-event", G_CALLBACK(OnDelete), nullptr);
     return pDialog;
 }
 
