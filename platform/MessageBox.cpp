@@ -4,9 +4,9 @@
 
 #include "platform/Gbk.h"
 #include "platform/MessagePump.h"
-#include "platform/X11.h"
 #include "platform/WinApp.h"
 #include "platform/Wnd.h"
+#include "platform/X11.h"
 
 #include <clocale>
 #include <cstdio>
@@ -264,10 +264,11 @@ int RunDialog(HWND hOwner, const std::string& text, const std::string& caption, 
     const BOOL bOwned = IsWindow(hOwner);
     while (!state.m_bAnswered) {
         const int nNextTimer = AfxPumpModal(hOwner);
-        // An owned window goes with its owner: a box whose owner was destroyed meanwhile (by a
-        // close request from a signal, say) is dismissed, so nothing waits on a window that is
-        // gone.
-        if (bOwned && !IsWindow(hOwner) && !state.m_bAnswered) {
+        // A close request ends every box as dismissed, so that the handlers that opened them
+        // return and the main window can close. An owned window goes with its owner: a box
+        // whose owner was destroyed meanwhile is dismissed, so nothing waits on a window that
+        // is gone.
+        if (!state.m_bAnswered && (AfxCloseRequested() || (bOwned && !IsWindow(hOwner)))) {
             state.m_nResponse = DismissedAnswer(nType);
             state.m_bAnswered = TRUE;
         }

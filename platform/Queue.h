@@ -9,14 +9,15 @@
 void AfxQueueMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bInput);
 // Forgets every queued message of a window that is being destroyed.
 void AfxPurgeWindowMessages(HWND hWnd);
-// Moves the window system's events into the queue (and a pending SIGINT, SIGTERM or SIGHUP as
-// the close request of the main window).
+// Moves the window system's events into the queue, and a pending close request as WM_CLOSE of
+// the main window once no handler runs and no box is open (before the main window exists, the
+// close request ends the program).
 void AfxCollectEvents();
 // Hands a message to its window object.
 void AfxDispatchMessage(const MSG& msg);
 // The exit code carried by the quit request that the pump took last.
 int AfxGetQuitCode();
-// Called from the signal handlers: asks for the main window to be closed.
+// Asks for the main window to be closed as soon as no handler runs; safe in a signal handler.
 void AfxRequestClose();
 // Translates SDL's pending events into window messages (platform/Events.cpp).
 void AfxTranslateEvents();

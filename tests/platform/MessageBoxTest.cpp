@@ -1,5 +1,8 @@
-// Boxes answered by the test hook, and boxes with no display to show them on.
+// Boxes answered by the test hook, boxes with no display to show them on, and a close request
+// that arrives while a box is open.
 #include "platform/MessageBox.h"
+#include "platform/MessagePump.h"
+#include "platform/Queue.h"
 #include "platform/WinApp.h"
 
 #include <cstdlib>
@@ -18,6 +21,40 @@ struct CSeenBox {
     UINT nType;
     int nOpenBoxes;
 };
+
+// What a main frame saw of its window around a box opened by its timer handler.
+struct CSeenAroundBox {
+    BOOL bWindowInBox = FALSE;    // the window still existed after a round of the box's loop
+    BOOL bRequestWaited = FALSE;  // the close request was still waiting then
+    BOOL bWindowAfterBox = FALSE; // the handler still had its window when the box returned
+    int nClosed = 0;              // close requests that reached the frame
+};
+
+// A main frame whose timer opens a box, as the closing sequence's final box does. The test keeps
+// the object, so that a window destroyed too early shows in the record, not as a freed frame.
+class CBoxOpeningFrame : public CFrameWnd {
+public:
+    explicit CBoxOpeningFrame(CSeenAroundBox* pSeen) : m_pSeen(pSeen) {}
+    void OnTimer(UINT_PTR nIDEvent) {
+        KillTimer(nIDEvent);
+        MessageBox("To be continued...", nullptr, MB_OK);
+        m_pSeen->bWindowAfterBox = IsWindow(m_hWnd);
+    }
+    void OnClose() {
+        ++m_pSeen->nClosed;
+        DestroyWindow();
+    }
+    CSeenAroundBox* m_pSeen;
+
+protected:
+    void PostNcDestroy() override {}
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CBoxOpeningFrame, CFrameWnd)
+ON_WM_TIMER()
+ON_WM_CLOSE()
+END_MESSAGE_MAP()
 
 class MessageBoxTest : public ::testing::Test {
 protected:
@@ -80,6 +117,36 @@ TEST_F(MessageBoxTest, NestedBoxesAnswerSeparately) {
     EXPECT_EQ(IDYES, nInnerAnswer);
     EXPECT_EQ(2, nOpenInside);
     EXPECT_EQ(0, AfxOpenMessageBoxes());
+}
+
+// A close request (a signal) that arrives while a handler's box is open waits: the box's loop
+// does not close the main window under the handler. Once the handler has returned, the request
+// closes the window.
+TEST_F(MessageBoxTest, CloseRequestWaitsForTheHandlerThatOpenedTheBox) {
+    CWinApp app;
+    CSeenAroundBox seen;
+    CBoxOpeningFrame frame(&seen);
+    const RECT rect = {0, 0, 64, 48};
+    ASSERT_TRUE(frame.Create(nullptr, "main", WS_OVERLAPPEDWINDOW, rect));
+    app.m_pMainWnd = &frame;
+    const HWND hWnd = frame.m_hWnd;
+    AfxSetMessageBoxHook([&](HWND hOwner, const std::string&, const std::string&, UINT) {
+        AfxRequestClose(); // as the signal handler does
+        AfxPumpModal(hOwner);
+        seen.bWindowInBox = IsWindow(hOwner);
+        seen.bRequestWaited = AfxCloseRequested();
+        return IDOK;
+    });
+    frame.SetTimer(1, 1, nullptr);
+    while (app.PumpMessage()) {
+    }
+
+    EXPECT_TRUE(seen.bWindowInBox);
+    EXPECT_TRUE(seen.bRequestWaited);
+    EXPECT_TRUE(seen.bWindowAfterBox);
+    EXPECT_EQ(1, seen.nClosed);
+    EXPECT_FALSE(IsWindow(hWnd));
+    EXPECT_FALSE(AfxCloseRequested());
 }
 
 TEST_F(MessageBoxTest, WithoutDisplayTheTextGoesToStandardError) {
