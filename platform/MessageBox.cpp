@@ -5,6 +5,7 @@
 #include "platform/Gbk.h"
 #include "platform/MessagePump.h"
 #include "platform/WinApp.h"
+#include "platform/WindowObject.h"
 #include "platform/Wnd.h"
 #include "platform/X11.h"
 
@@ -22,9 +23,12 @@ namespace {
 AfxMessageBoxHook g_hookMessageBox;
 int g_nOpenBoxes = 0;
 
-// The longest a box's loop sleeps before it looks at the thread's messages again. Events of the
-// program's own windows arrive on a connection the loop cannot wait on, so it looks often.
-const int g_nMaxWaitMs = 5;
+// A box's loop sleeps until something comes for it. Where the program's windows are not X11
+// windows their events arrive on a connection the loop cannot watch, so it looks at the
+// thread's messages this often (ms); where a close request could not be given a descriptor to
+// wake the loop, this often.
+const int g_nUnwatchedWaitMs = 5;
+const int g_nUnwakeableWaitMs = 100;
 
 // Counts a box as open for as long as its call runs, also when it returns early.
 class COpenBox {
@@ -230,31 +234,48 @@ void SetOwner(GtkWidget* pDialog, HWND hOwner) {
 #endif
 }
 
-// One round of GTK's own loop: sleeps until a GTK event arrives or nTimeoutMs pass, then
-// dispatches whatever is ready.
+// The sooner of two time limits in ms, where -1 is none.
+int Sooner(int nA, int nB) {
+    if (nA < 0)
+        return nB;
+    return nB < 0 ? nA : MIN(nA, nB);
+}
+
+// One round of GTK's own loop: sleeps until GTK or the program's windows get an event, a close
+// request arrives or nTimeoutMs pass (-1: no limit), then dispatches what GTK has ready.
 void IterateGtk(int nTimeoutMs) {
     GMainContext* pContext = g_main_context_default();
     if (!g_main_context_acquire(pContext))
         return;
     gint nMaxPriority = 0;
     g_main_context_prepare(pContext, &nMaxPriority);
+    // GTK's descriptors first, as its check expects them, then the two of our own.
     GPollFD fds[32];
+    const gint nRoom = gint(G_N_ELEMENTS(fds)) - 2;
     gint nContextTimeout = -1;
-    const gint nFds =
-        MIN(gint(G_N_ELEMENTS(fds)),
-            g_main_context_query(pContext, nMaxPriority, &nContextTimeout, fds, G_N_ELEMENTS(fds)));
-    if (nContextTimeout >= 0 && nContextTimeout < nTimeoutMs)
-        nTimeoutMs = nContextTimeout;
-    g_poll(fds, guint(nFds), nTimeoutMs);
-    if (g_main_context_check(pContext, nMaxPriority, fds, nFds))
+    const gint nGtkFds =
+        MIN(nRoom, g_main_context_query(pContext, nMaxPriority, &nContextTimeout, fds, nRoom));
+    gint nFds = nGtkFds;
+    const int fdWindows = AfxX11ConnectionFd();
+    if (fdWindows >= 0)
+        fds[nFds++] = GPollFD{fdWindows, G_IO_IN, 0};
+    else if (!AfxWindows().empty())
+        nTimeoutMs = Sooner(nTimeoutMs, g_nUnwatchedWaitMs);
+    const int fdClose = AfxCloseRequestFd();
+    if (fdClose >= 0)
+        fds[nFds++] = GPollFD{fdClose, G_IO_IN, 0};
+    else
+        nTimeoutMs = Sooner(nTimeoutMs, g_nUnwakeableWaitMs);
+    g_poll(fds, guint(nFds), Sooner(nTimeoutMs, nContextTimeout));
+    if (g_main_context_check(pContext, nMaxPriority, fds, nGtkFds))
         g_main_context_dispatch(pContext);
     g_main_context_release(pContext);
 }
 
 // The box's own loop, a round at a time: the thread's messages and due timer ticks (the owner's
-// input is dropped), then GTK's events, waiting for them until the next timer falls due. A
-// timer tick may open another box inside the round; a box that was answered meanwhile ends its
-// loop as soon as control comes back to it.
+// input is dropped), then GTK's events, sleeping until one of them comes or the next timer
+// falls due. A timer tick may open another box inside the round; a box that was answered
+// meanwhile ends its loop as soon as control comes back to it.
 int RunDialog(HWND hOwner, const std::string& text, const std::string& caption, UINT nType) {
     CBoxState state = {nType, 0, FALSE};
     GtkWidget* pDialog = CreateDialog(text, caption, &state);
@@ -263,7 +284,7 @@ int RunDialog(HWND hOwner, const std::string& text, const std::string& caption, 
 
     const BOOL bOwned = IsWindow(hOwner);
     while (!state.m_bAnswered) {
-        const int nNextTimer = AfxPumpModal(hOwner);
+        const int nSleep = AfxPumpModal(hOwner);
         // A close request ends every box as dismissed, so that the handlers that opened them
         // return and the main window can close. An owned window goes with its owner: a box
         // whose owner was destroyed meanwhile is dismissed, so nothing waits on a window that
@@ -274,7 +295,7 @@ int RunDialog(HWND hOwner, const std::string& text, const std::string& caption, 
         }
         if (state.m_bAnswered)
             break;
-        IterateGtk(nNextTimer < 0 ? g_nMaxWaitMs : MIN(nNextTimer, g_nMaxWaitMs));
+        IterateGtk(nSleep);
     }
 
     gtk_widget_destroy(pDialog);
