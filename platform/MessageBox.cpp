@@ -4,6 +4,7 @@
 
 #include "platform/Gbk.h"
 #include "platform/MessagePump.h"
+#include "platform/Queue.h"
 #include "platform/WinApp.h"
 #include "platform/WindowObject.h"
 #include "platform/Wnd.h"
@@ -39,11 +40,13 @@ public:
     COpenBox& operator=(const COpenBox&) = delete;
 };
 
-// One box while it is shown: what it answers to and the answer once one is given.
+// One box while it is shown: what it answers to, the answer once one is given, and whether it
+// has the focus.
 struct CBoxState {
     UINT m_nType;
     int m_nResponse;
     BOOL m_bAnswered;
+    BOOL m_bFocused;
 };
 
 std::string CaptionShown(LPCSTR lpszCaption) {
@@ -139,6 +142,17 @@ gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer) {
     return TRUE;
 }
 
+// The box's focus counts for the program's activation.
+gboolean OnFocusChange(GtkWidget*, GdkEventFocus* pEvent, gpointer pData) {
+    CBoxState* pState = static_cast<CBoxState*>(pData);
+    const BOOL bGained = pEvent->in != 0;
+    if (pState->m_bFocused != bGained) {
+        pState->m_bFocused = bGained;
+        AfxBoxFocusChanged(bGained);
+    }
+    return FALSE;
+}
+
 // Y and N answer a Yes/No box without a modifier, as its underlined letters promise.
 gboolean OnKeyPress(GtkWidget* pDialog, GdkEventKey* pEvent, gpointer pData) {
     const CBoxState* pState = static_cast<const CBoxState*>(pData);
@@ -196,6 +210,8 @@ GtkWidget* CreateDialog(const std::string& text, const std::string& caption, CBo
     g_signal_connect(pDialog, "response", G_CALLBACK(OnResponse), pState);
     g_signal_connect(pDialog, "key-press-event", G_CALLBACK(OnKeyPress), pState);
     g_signal_connect(pDialog, "delete-event", G_CALLBACK(OnDelete), nullptr);
+    g_signal_connect(pDialog, "focus-in-event", G_CALLBACK(OnFocusChange), pState);
+    g_signal_connect(pDialog, "focus-out-event", G_CALLBACK(OnFocusChange), pState);
     return pDialog;
 }
 
@@ -270,6 +286,11 @@ void IterateGtk(int nTimeoutMs) {
     if (g_main_context_check(pContext, nMaxPriority, fds, nGtkFds))
         g_main_context_dispatch(pContext);
     g_main_context_release(pContext);
+    // GTK dispatches one event at a time: the rest of what it has read goes too, so that the
+    // boxes' focus is known before the pump reads the windows' events again.
+    while (g_main_context_iteration(pContext, FALSE)) {
+    }
+    AfxBoxEventsRead();
 }
 
 // The box's own loop, a round at a time: the thread's messages and due timer ticks (the owner's
@@ -277,7 +298,7 @@ void IterateGtk(int nTimeoutMs) {
 // falls due. A timer tick may open another box inside the round; a box that was answered
 // meanwhile ends its loop as soon as control comes back to it.
 int RunDialog(HWND hOwner, const std::string& text, const std::string& caption, UINT nType) {
-    CBoxState state = {nType, 0, FALSE};
+    CBoxState state = {nType, 0, FALSE, FALSE};
     GtkWidget* pDialog = CreateDialog(text, caption, &state);
     SetOwner(pDialog, hOwner);
     gtk_window_present(GTK_WINDOW(pDialog));
@@ -298,6 +319,9 @@ int RunDialog(HWND hOwner, const std::string& text, const std::string& caption, 
         IterateGtk(nSleep);
     }
 
+    g_signal_handlers_disconnect_by_data(pDialog, &state);
+    if (state.m_bFocused)
+        AfxFocusedBoxClosed();
     gtk_widget_destroy(pDialog);
     gdk_display_flush(gdk_display_get_default());
     return state.m_nResponse;

@@ -244,4 +244,5 @@ void AfxCollectEvents() {
     if (g_bCloseRequested)
         TakeCloseRequest();
     AfxTranslateEvents();
+    AfxWindowEventsRead();
 }

@@ -21,9 +21,17 @@ int AfxGetQuitCode();
 void AfxRequestClose();
 // Translates SDL's pending events into window messages (platform/Events.cpp).
 void AfxTranslateEvents();
-// A window of the program gained or lost the focus: WM_ACTIVATE, WM_SETFOCUS or WM_KILLFOCUS
-// for it, and WM_ACTIVATEAPP for every window when the program as a whole becomes active or
-// inactive (platform/Activation.cpp).
+// Activation (platform/Activation.cpp): the program is active while one of its windows or boxes
+// has the focus, and every window gets WM_ACTIVATEAPP when that changes. A window of the
+// program gained or lost the focus: WM_ACTIVATE, WM_SETFOCUS or WM_KILLFOCUS for it.
 void AfxWindowFocusChanged(HWND hWnd, BOOL bGained);
+// A box of the program gained or lost the focus (platform/MessageBox.cpp).
+void AfxBoxFocusChanged(BOOL bGained);
+// A box that had the focus closed; the focus goes back to its owner, so this is no loss.
+void AfxFocusedBoxClosed();
+// Every event waiting for the windows (SDL), or for the boxes (GTK), has been read. A loss of
+// the focus while a box is open is judged once both have been read after it.
+void AfxWindowEventsRead();
+void AfxBoxEventsRead();
 // Sleeps up to dwMilliseconds until SDL has an event, which then goes into the queue.
 void AfxWaitForWindowEvent(DWORD dwMilliseconds);
