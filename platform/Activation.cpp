@@ -9,7 +9,7 @@ namespace {
 BOOL g_bAppActive = FALSE;
 
 // Where the focus is inside the program: the window that has it, and how many boxes have it
-// (one at a time, but a box's gain may be seen before another's loss).
+// (one at most; each box reports its own gain and loss).
 HWND g_hFocusWindow = nullptr;
 int g_nFocusedBoxes = 0;
 // A box that had the focus closed, and no focus event has come since: the window system gives
@@ -55,9 +55,11 @@ void FocusLost() {
     g_bBoxEventsRead = FALSE;
 }
 
+// A loss waiting for judgement is judged once the windows' events have been read after it, and
+// the boxes' too while a box is open.
 void JudgeLoss() {
-    if (!g_bLossPending || !g_bWindowEventsRead ||
-        !(g_bBoxEventsRead || AfxOpenMessageBoxes() == 0))
+    const BOOL bAllRead = g_bWindowEventsRead && (g_bBoxEventsRead || AfxOpenMessageBoxes() == 0);
+    if (!g_bLossPending || !bAllRead)
         return;
     g_bLossPending = FALSE;
     SetAppActive(HasFocus());
