@@ -41,7 +41,12 @@ for _ in $(seq 100); do
 done
 xmessage -geometry +0+0 "another application" >"$E2E_WORK/xmessage.log" 2>&1 &
 E2E_PIDS+=($!)
-other=$(xdotool search --sync --class Xmessage | head -1)
+for _ in $(seq 100); do
+    other=$(xdotool search --class Xmessage 2>/dev/null | head -1)
+    [ -n "$other" ] && e2e_is_viewable "$other" && break
+    sleep 0.1
+done
+[ -n "$other" ] || { e2e_fail "xmessage did not show its window"; e2e_finish; }
 
 controls_start "$program"
 e2e_key "$E2E_MAIN" F1
