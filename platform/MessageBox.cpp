@@ -4,9 +4,11 @@
 
 #include "platform/Gbk.h"
 #include "platform/MessagePump.h"
-#include "platform/X11.h"
+#include "platform/Queue.h"
 #include "platform/WinApp.h"
+#include "platform/WindowObject.h"
 #include "platform/Wnd.h"
+#include "platform/X11.h"
 
 #include <clocale>
 #include <cstdio>
@@ -22,9 +24,12 @@ namespace {
 AfxMessageBoxHook g_hookMessageBox;
 int g_nOpenBoxes = 0;
 
-// The longest a box's loop sleeps before it looks at the thread's messages again. Events of the
-// program's own windows arrive on a connection the loop cannot wait on, so it looks often.
-const int g_nMaxWaitMs = 5;
+// A box's loop sleeps until something comes for it. Where the program's windows are not X11
+// windows their events arrive on a connection the loop cannot watch, so it looks at the
+// thread's messages this often (ms); where a close request could not be given a descriptor to
+// wake the loop, this often.
+const int g_nUnwatchedWaitMs = 5;
+const int g_nUnwakeableWaitMs = 100;
 
 // Counts a box as open for as long as its call runs, also when it returns early.
 class COpenBox {
@@ -35,11 +40,13 @@ public:
     COpenBox& operator=(const COpenBox&) = delete;
 };
 
-// One box while it is shown: what it answers to and the answer once one is given.
+// One box while it is shown: what it answers to, the answer once one is given, and whether it
+// has the focus.
 struct CBoxState {
     UINT m_nType;
     int m_nResponse;
     BOOL m_bAnswered;
+    BOOL m_bFocused;
 };
 
 std::string CaptionShown(LPCSTR lpszCaption) {
@@ -129,6 +136,23 @@ void OnResponse(GtkDialog*, gint nResponse, gpointer pData) {
     pState->m_bAnswered = TRUE;
 }
 
+// Escape and the close box ask to delete the dialog. The dialog has answered as dismissed by
+// then; the box's loop destroys it, so GTK must not.
+gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer) {
+    return TRUE;
+}
+
+// The box's focus counts for the program's activation.
+gboolean OnFocusChange(GtkWidget*, GdkEventFocus* pEvent, gpointer pData) {
+    CBoxState* pState = static_cast<CBoxState*>(pData);
+    const BOOL bGained = pEvent->in != 0;
+    if (pState->m_bFocused != bGained) {
+        pState->m_bFocused = bGained;
+        AfxBoxFocusChanged(bGained);
+    }
+    return FALSE;
+}
+
 // Y and N answer a Yes/No box without a modifier, as its underlined letters promise.
 gboolean OnKeyPress(GtkWidget* pDialog, GdkEventKey* pEvent, gpointer pData) {
     const CBoxState* pState = static_cast<const CBoxState*>(pData);
@@ -185,6 +209,9 @@ GtkWidget* CreateDialog(const std::string& text, const std::string& caption, CBo
 
     g_signal_connect(pDialog, "response", G_CALLBACK(OnResponse), pState);
     g_signal_connect(pDialog, "key-press-event", G_CALLBACK(OnKeyPress), pState);
+    g_signal_connect(pDialog, "delete-event", G_CALLBACK(OnDelete), nullptr);
+    g_signal_connect(pDialog, "focus-in-event", G_CALLBACK(OnFocusChange), pState);
+    g_signal_connect(pDialog, "focus-out-event", G_CALLBACK(OnFocusChange), pState);
     return pDialog;
 }
 
@@ -223,52 +250,78 @@ void SetOwner(GtkWidget* pDialog, HWND hOwner) {
 #endif
 }
 
-// One round of GTK's own loop: sleeps until a GTK event arrives or nTimeoutMs pass, then
-// dispatches whatever is ready.
+// The sooner of two time limits in ms, where -1 is none.
+int Sooner(int nA, int nB) {
+    if (nA < 0)
+        return nB;
+    return nB < 0 ? nA : MIN(nA, nB);
+}
+
+// One round of GTK's own loop: sleeps until GTK or the program's windows get an event, a close
+// request arrives or nTimeoutMs pass (-1: no limit), then dispatches what GTK has ready.
 void IterateGtk(int nTimeoutMs) {
     GMainContext* pContext = g_main_context_default();
     if (!g_main_context_acquire(pContext))
         return;
     gint nMaxPriority = 0;
     g_main_context_prepare(pContext, &nMaxPriority);
+    // GTK's descriptors first, as its check expects them, then the two of our own.
     GPollFD fds[32];
+    const gint nRoom = gint(G_N_ELEMENTS(fds)) - 2;
     gint nContextTimeout = -1;
-    const gint nFds =
-        MIN(gint(G_N_ELEMENTS(fds)),
-            g_main_context_query(pContext, nMaxPriority, &nContextTimeout, fds, G_N_ELEMENTS(fds)));
-    if (nContextTimeout >= 0 && nContextTimeout < nTimeoutMs)
-        nTimeoutMs = nContextTimeout;
-    g_poll(fds, guint(nFds), nTimeoutMs);
-    if (g_main_context_check(pContext, nMaxPriority, fds, nFds))
+    const gint nGtkFds =
+        MIN(nRoom, g_main_context_query(pContext, nMaxPriority, &nContextTimeout, fds, nRoom));
+    gint nFds = nGtkFds;
+    const int fdWindows = AfxX11ConnectionFd();
+    if (fdWindows >= 0)
+        fds[nFds++] = GPollFD{fdWindows, G_IO_IN, 0};
+    else if (!AfxWindows().empty())
+        nTimeoutMs = Sooner(nTimeoutMs, g_nUnwatchedWaitMs);
+    const int fdClose = AfxCloseRequestFd();
+    if (fdClose >= 0)
+        fds[nFds++] = GPollFD{fdClose, G_IO_IN, 0};
+    else
+        nTimeoutMs = Sooner(nTimeoutMs, g_nUnwakeableWaitMs);
+    g_poll(fds, guint(nFds), Sooner(nTimeoutMs, nContextTimeout));
+    if (g_main_context_check(pContext, nMaxPriority, fds, nGtkFds))
         g_main_context_dispatch(pContext);
     g_main_context_release(pContext);
+    // GTK dispatches one event at a time: the rest of what it has read goes too, so that the
+    // boxes' focus is known before the pump reads the windows' events again.
+    while (g_main_context_iteration(pContext, FALSE)) {
+    }
+    AfxBoxEventsRead();
 }
 
 // The box's own loop, a round at a time: the thread's messages and due timer ticks (the owner's
-// input is dropped), then GTK's events, waiting for them until the next timer falls due. A
-// timer tick may open another box inside the round; a box that was answered meanwhile ends its
-// loop as soon as control comes back to it.
+// input is dropped), then GTK's events, sleeping until one of them comes or the next timer
+// falls due. A timer tick may open another box inside the round; a box that was answered
+// meanwhile ends its loop as soon as control comes back to it.
 int RunDialog(HWND hOwner, const std::string& text, const std::string& caption, UINT nType) {
-    CBoxState state = {nType, 0, FALSE};
+    CBoxState state = {nType, 0, FALSE, FALSE};
     GtkWidget* pDialog = CreateDialog(text, caption, &state);
     SetOwner(pDialog, hOwner);
     gtk_window_present(GTK_WINDOW(pDialog));
 
     const BOOL bOwned = IsWindow(hOwner);
     while (!state.m_bAnswered) {
-        const int nNextTimer = AfxPumpModal(hOwner);
-        // An owned window goes with its owner: a box whose owner was destroyed meanwhile (by a
-        // close request from a signal, say) is dismissed, so nothing waits on a window that is
-        // gone.
-        if (bOwned && !IsWindow(hOwner) && !state.m_bAnswered) {
+        const int nSleep = AfxPumpModal(hOwner);
+        // A close request ends every box as dismissed, so that the handlers that opened them
+        // return and the main window can close. An owned window goes with its owner: a box
+        // whose owner was destroyed meanwhile is dismissed, so nothing waits on a window that
+        // is gone.
+        if (!state.m_bAnswered && (AfxCloseRequested() || (bOwned && !IsWindow(hOwner)))) {
             state.m_nResponse = DismissedAnswer(nType);
             state.m_bAnswered = TRUE;
         }
         if (state.m_bAnswered)
             break;
-        IterateGtk(nNextTimer < 0 ? g_nMaxWaitMs : MIN(nNextTimer, g_nMaxWaitMs));
+        IterateGtk(nSleep);
     }
 
+    g_signal_handlers_disconnect_by_data(pDialog, &state);
+    if (state.m_bFocused)
+        AfxFocusedBoxClosed();
     gtk_widget_destroy(pDialog);
     gdk_display_flush(gdk_display_get_default());
     return state.m_nResponse;

@@ -9,8 +9,9 @@
 // Shows a modal box owned by hOwner (or by none) and returns the button chosen. Text and caption
 // are GBK bytes; a null caption shows the application's name. While the box is open its own
 // loop keeps dispatching timer ticks and non-input messages; input to the owner is dropped.
-// Escape, the close box, and the owner's window being destroyed meanwhile count as No in a
-// Yes/No box and as OK in an OK box. Where no display can be opened the caption and text go to
+// Escape, the close box, a close request (a signal) and the owner's window being destroyed
+// meanwhile count as No in a Yes/No box and as OK in an OK box. The box's focus counts for the
+// program's activation. Where no display can be opened the caption and text go to
 // standard error and the box answers the same way.
 int AfxShowMessageBox(HWND hOwner, LPCSTR lpszText, LPCSTR lpszCaption, UINT nType);
 

@@ -4,6 +4,7 @@
 // is therefore generated only when nothing else waits, and it is taken when it is removed, so a
 // timer never has more than one tick pending.
 #include "platform/Clock.h"
+#include "platform/MessageBox.h"
 #include "platform/MessagePump.h"
 #include "platform/Queue.h"
 #include "platform/Timers.h"
@@ -11,9 +12,12 @@
 #include "platform/WindowObject.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <deque>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 struct QueuedMessage {
@@ -26,6 +30,24 @@ BOOL g_bQuitPosted = FALSE;
 int g_nQuitPosted = 0;
 int g_nQuitCode = 0;
 volatile std::sig_atomic_t g_bCloseRequested = 0;
+// How many handlers run now, one inside another (a box's loop dispatches inside the handler
+// that opened the box).
+int g_nDispatchDepth = 0;
+
+// A close request wakes a modal loop that sleeps: it writes a byte to this pipe, which is all a
+// signal handler may do, and the loop watches the other end.
+struct CWakeUpPipe {
+    int fdRead = -1;
+    int fdWrite = -1;
+    CWakeUpPipe() {
+        int fds[2];
+        if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) == 0) {
+            fdRead = fds[0];
+            fdWrite = fds[1];
+        }
+    }
+};
+const CWakeUpPipe g_wakeUp;
 
 // The longest single sleep: a pending signal is noticed within this time.
 constexpr DWORD kWaitSlice = 100;
@@ -90,6 +112,27 @@ BOOL WaitUntil(BOOL bForever, DWORD dwTimeout) {
         AfxWaitForEvents(dwSleep);
     }
 }
+
+void DrainWakeUp() {
+    char buffer[64];
+    while (read(g_wakeUp.fdRead, buffer, sizeof buffer) > 0) {
+    }
+}
+
+// A close request closes the main window, but only once no handler runs and no box is open:
+// until then it waits, and every box that is open ends as dismissed. Before the main window
+// exists there is nothing to close, and the program ends (the display mode comes back at exit).
+void TakeCloseRequest() {
+    const CWinApp* pApp = AfxGetApp();
+    const CWnd* pMainWnd = pApp ? pApp->m_pMainWnd : nullptr;
+    if (!pMainWnd || !pMainWnd->m_hWnd)
+        std::exit(0);
+    if (g_nDispatchDepth > 0 || AfxOpenMessageBoxes() > 0)
+        return;
+    g_bCloseRequested = 0;
+    DrainWakeUp();
+    AfxQueueMessage(pMainWnd->m_hWnd, WM_CLOSE, 0, 0, FALSE);
+}
 } // namespace
 
 void AfxQueueMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bInput) {
@@ -102,7 +145,21 @@ void AfxPurgeWindowMessages(HWND hWnd) {
 }
 
 void AfxRequestClose() {
+    const int nSavedErrno = errno;
     g_bCloseRequested = 1;
+    if (g_wakeUp.fdWrite >= 0) {
+        const ssize_t nWritten = write(g_wakeUp.fdWrite, "", 1);
+        (void)nWritten; // a full pipe already wakes the loop
+    }
+    errno = nSavedErrno;
+}
+
+BOOL AfxCloseRequested() {
+    return g_bCloseRequested != 0;
+}
+
+int AfxCloseRequestFd() {
+    return g_wakeUp.fdRead;
 }
 
 void AfxPostQuitMessage(int nExitCode) {
@@ -120,7 +177,9 @@ int AfxGetQuitCode() {
 void AfxDispatchMessage(const MSG& msg) {
     if (!AfxIsWindow(msg.hwnd) || !msg.hwnd->pWnd)
         return;
+    ++g_nDispatchDepth;
     AfxCallWndProc(msg.hwnd->pWnd, msg);
+    --g_nDispatchDepth;
     // A paint message that its handler left unvalidated would come back at once.
     if (msg.message == WM_PAINT && AfxIsWindow(msg.hwnd))
         msg.hwnd->bInvalid = FALSE;
@@ -176,17 +235,17 @@ int AfxPumpModal(HWND hDisabled) {
     for (const MSG& tick : ticks)
         if (AfxGetTimer(tick.hwnd, UINT_PTR(tick.wParam), nullptr))
             AfxDispatchMessage(tick);
+    // What the handlers posted or the window system sent meanwhile waits for the next round,
+    // which then comes at once.
+    AfxCollectEvents();
+    if (!g_queue.empty() || InvalidWindow() || g_bCloseRequested)
+        return 0;
     return AfxTimeToNextTimer(timeGetTime());
 }
 
 void AfxCollectEvents() {
-    if (g_bCloseRequested) {
-        g_bCloseRequested = 0;
-        CWinApp* pApp = AfxGetApp();
-        if (pApp && pApp->m_pMainWnd && pApp->m_pMainWnd->m_hWnd)
-            AfxQueueMessage(pApp->m_pMainWnd->m_hWnd, WM_CLOSE, 0, 0, FALSE);
-        else
-            std::exit(0); // no window yet: nothing to close, nothing to restore
-    }
+    if (g_bCloseRequested)
+        TakeCloseRequest();
     AfxTranslateEvents();
+    AfxWindowEventsRead();
 }

@@ -9,20 +9,29 @@
 void AfxQueueMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bInput);
 // Forgets every queued message of a window that is being destroyed.
 void AfxPurgeWindowMessages(HWND hWnd);
-// Moves the window system's events into the queue (and a pending SIGINT, SIGTERM or SIGHUP as
-// the close request of the main window).
+// Moves the window system's events into the queue, and a pending close request as WM_CLOSE of
+// the main window once no handler runs and no box is open (before the main window exists, the
+// close request ends the program).
 void AfxCollectEvents();
 // Hands a message to its window object.
 void AfxDispatchMessage(const MSG& msg);
 // The exit code carried by the quit request that the pump took last.
 int AfxGetQuitCode();
-// Called from the signal handlers: asks for the main window to be closed.
+// Asks for the main window to be closed as soon as no handler runs; safe in a signal handler.
 void AfxRequestClose();
 // Translates SDL's pending events into window messages (platform/Events.cpp).
 void AfxTranslateEvents();
-// A window of the program gained or lost the focus: WM_ACTIVATE, WM_SETFOCUS or WM_KILLFOCUS
-// for it, and WM_ACTIVATEAPP for every window when the program as a whole becomes active or
-// inactive (platform/Activation.cpp).
+// Activation (platform/Activation.cpp): the program is active while one of its windows or boxes
+// has the focus, and every window gets WM_ACTIVATEAPP when that changes. A window of the
+// program gained or lost the focus: WM_ACTIVATE, WM_SETFOCUS or WM_KILLFOCUS for it.
 void AfxWindowFocusChanged(HWND hWnd, BOOL bGained);
+// A box of the program gained or lost the focus (platform/MessageBox.cpp).
+void AfxBoxFocusChanged(BOOL bGained);
+// A box that had the focus closed; the focus goes back to its owner, so this is no loss.
+void AfxFocusedBoxClosed();
+// Every event waiting for the windows (SDL), or for the boxes (GTK), has been read. A loss of
+// the focus while a box is open is judged once both have been read after it.
+void AfxWindowEventsRead();
+void AfxBoxEventsRead();
 // Sleeps up to dwMilliseconds until SDL has an event, which then goes into the queue.
 void AfxWaitForWindowEvent(DWORD dwMilliseconds);

@@ -2,9 +2,11 @@
 # Real message boxes on a virtual display, driven with real key presses and clicks: the answer
 # of each key, the default button, closing a box, the dialog's type, caption and owner, timer
 # ticks while boxes are open (nested too), input to the owner dropped meanwhile, and boxes
-# answered by the test hook or by standard error without any window.
+# answered by the test hook or by standard error without any window. No run may print a GTK
+# warning or critical message (a box destroyed twice does) or a sanitizer's report.
 #   message_boxes.sh PROBE        (radar_box_probe; E2E_CLOSE_TOOL names radar_close_window)
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/boxes_common.sh"
 
 probe=$1
 # The first free display of :21 to :29, so that runs of the suite side by side do not collide.
@@ -63,6 +65,7 @@ for entry in "${cases[@]}"; do
     esac
     e2e_wait_exit "$E2E_PID" || e2e_fail "$name: the probe did not end"
     e2e_expect_eq "$name" "$(cat "$E2E_WORK/out")" "answer $expected"
+    expect_clean_stderr "$name"
 done
 
 # The window is a modal dialog with the caption passed, or the application's name without one.
@@ -82,6 +85,7 @@ for entry in "|RadarScene" "--caption|Start FullScreen?"; do
         e2e_fail "caption $caption: no dialog window appeared"
     fi
     e2e_wait_exit "$E2E_PID" || e2e_fail "caption $caption: the probe did not end"
+    expect_clean_stderr "caption $caption"
 done
 
 # As at the program's start, the frame first owns a box while it is hidden: that box stands
@@ -130,6 +134,7 @@ done
 e2e_expect_eq "nested: what the probe printed besides ticks" \
     "$(grep -vE '^(tick|owner) ' "$E2E_WORK/out" | tr '\n' ' ')" \
     "first IDOK inner IDNO answer IDYES close key 90 destroyed "
+expect_clean_stderr "nested"
 
 # A box goes with its owner: when the owner's window is destroyed while the box is open (tick
 # 10 destroys it here, as a close request from a signal would), the box closes as dismissed.
@@ -142,6 +147,7 @@ e2e_wait_exit "$E2E_PID" || e2e_fail "destroyed owner: the box did not close by 
 e2e_expect_eq "destroyed owner: what the probe printed besides ticks" \
     "$(grep -vE '^(tick|owner) ' "$E2E_WORK/out" | tr '\n' ' ')" "first IDOK destroyed answer IDNO "
 e2e_expect_eq "destroyed owner: ticks" "$(grep -c '^tick' "$E2E_WORK/out")" 10
+expect_clean_stderr "destroyed owner"
 
 # With the hook set no window appears and the hook's answer is returned.
 e2e_start "$probe" --hook

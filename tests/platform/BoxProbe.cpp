@@ -15,8 +15,8 @@
 // Every run ends with "answer IDYES", "answer IDNO" or "answer IDOK" for the (outer) box.
 #include "platform/MessageBox.h"
 #include "platform/MessagePump.h"
-#include "platform/X11.h"
 #include "platform/WinApp.h"
+#include "platform/X11.h"
 
 #include <cstdio>
 #include <cstring>

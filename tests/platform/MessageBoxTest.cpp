@@ -1,7 +1,12 @@
-// Boxes answered by the test hook, and boxes with no display to show them on.
+// Boxes answered by the test hook, boxes with no display to show them on, a close request that
+// arrives while a box is open, and activation as the focus moves through boxes.
 #include "platform/MessageBox.h"
+#include "platform/MessagePump.h"
+#include "platform/Queue.h"
 #include "platform/WinApp.h"
+#include "tests/support/SdlEvents.h"
 
+#include <SDL.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <vector>
@@ -17,6 +22,68 @@ struct CSeenBox {
     std::string caption;
     UINT nType;
     int nOpenBoxes;
+};
+
+// What a main frame saw of its window around a box opened by its timer handler.
+struct CSeenAroundBox {
+    BOOL bWindowInBox = FALSE;    // the window still existed after a round of the box's loop
+    BOOL bRequestWaited = FALSE;  // the close request was still waiting then
+    BOOL bWindowAfterBox = FALSE; // the handler still had its window when the box returned
+    int nClosed = 0;              // close requests that reached the frame
+};
+
+// A main frame whose timer opens a box, as the closing sequence's final box does. The test keeps
+// the object, so that a window destroyed too early shows in the record, not as a freed frame.
+class CBoxOpeningFrame : public CFrameWnd {
+public:
+    explicit CBoxOpeningFrame(CSeenAroundBox* pSeen) : m_pSeen(pSeen) {}
+    void OnTimer(UINT_PTR nIDEvent) {
+        KillTimer(nIDEvent);
+        MessageBox("To be continued...", nullptr, MB_OK);
+        m_pSeen->bWindowAfterBox = IsWindow(m_hWnd);
+    }
+    void OnClose() {
+        ++m_pSeen->nClosed;
+        DestroyWindow();
+    }
+    CSeenAroundBox* m_pSeen;
+
+protected:
+    void PostNcDestroy() override {}
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CBoxOpeningFrame, CFrameWnd)
+ON_WM_TIMER()
+ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+// A main frame that records what it is told of the program's activation.
+class CActivationFrame : public CFrameWnd {
+public:
+    void OnActivateApp(BOOL bActive, DWORD) { m_activations.push_back(bActive); }
+    std::vector<BOOL> m_activations;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CActivationFrame, CFrameWnd)
+ON_WM_ACTIVATEAPP()
+END_MESSAGE_MAP()
+
+// One round of a box's loop while the focus moves: the windows' events that the pump reads
+// ('w': the main window loses the focus, 'W': gains it), then the box's events that GTK reads
+// ('b': the box loses it, 'B': gains it).
+struct CFocusRound {
+    const char* pszWindow;
+    const char* pszBox;
+};
+
+struct CFocusCase {
+    const char* pszName;
+    std::vector<CFocusRound> rounds;
+    std::vector<BOOL> activations; // what the frame is told, from the box's opening on
 };
 
 class MessageBoxTest : public ::testing::Test {
@@ -80,6 +147,83 @@ TEST_F(MessageBoxTest, NestedBoxesAnswerSeparately) {
     EXPECT_EQ(IDYES, nInnerAnswer);
     EXPECT_EQ(2, nOpenInside);
     EXPECT_EQ(0, AfxOpenMessageBoxes());
+}
+
+// A close request (a signal) that arrives while a handler's box is open waits: the box's loop
+// does not close the main window under the handler. Once the handler has returned, the request
+// closes the window.
+TEST_F(MessageBoxTest, CloseRequestWaitsForTheHandlerThatOpenedTheBox) {
+    CWinApp app;
+    CSeenAroundBox seen;
+    CBoxOpeningFrame frame(&seen);
+    const RECT rect = {0, 0, 64, 48};
+    ASSERT_TRUE(frame.Create(nullptr, "main", WS_OVERLAPPEDWINDOW, rect));
+    app.m_pMainWnd = &frame;
+    const HWND hWnd = frame.m_hWnd;
+    AfxSetMessageBoxHook([&](HWND hOwner, const std::string&, const std::string&, UINT) {
+        AfxRequestClose(); // as the signal handler does
+        AfxPumpModal(hOwner);
+        seen.bWindowInBox = IsWindow(hOwner);
+        seen.bRequestWaited = AfxCloseRequested();
+        return IDOK;
+    });
+    frame.SetTimer(1, 1, nullptr);
+    while (app.PumpMessage()) {
+    }
+
+    EXPECT_TRUE(seen.bWindowInBox);
+    EXPECT_TRUE(seen.bRequestWaited);
+    EXPECT_TRUE(seen.bWindowAfterBox);
+    EXPECT_EQ(1, seen.nClosed);
+    EXPECT_FALSE(IsWindow(hWnd));
+    EXPECT_FALSE(AfxCloseRequested());
+}
+
+// The program is active while its window or one of its boxes has the focus. The windows' and the
+// boxes' events come on two connections, so a gain may be read before or after the loss that
+// came with it; focus moving between the program's own windows and boxes never deactivates it.
+TEST_F(MessageBoxTest, ActivationFollowsTheFocusThroughBoxes) {
+    const CFocusCase cases[] = {
+        {"main window to the box, loss read first", {{"w", "B"}, {"", ""}}, {}},
+        {"main window to the box, gain read first", {{"", "B"}, {"w", ""}, {"", ""}}, {}},
+        {"box back to the main window", {{"w", "B"}, {"", "b"}, {"W", ""}}, {}},
+        {"box to a box opened over it", {{"w", "B"}, {"", "bB"}, {"", ""}}, {}},
+        {"box to another application", {{"w", "B"}, {"", "b"}, {"", ""}}, {FALSE}},
+        {"another application back to the box", {{"w", "B"}, {"", "b"}, {"", "B"}}, {FALSE, TRUE}},
+        {"box closed while it has the focus", {{"w", "B"}}, {}},
+        {"box closed while another application has the focus", {{"w", "B"}, {"", "b"}}, {FALSE}},
+    };
+    for (const CFocusCase& c : cases) {
+        CActivationFrame* pFrame = new CActivationFrame;
+        const RECT rect = {0, 0, 64, 48};
+        ASSERT_TRUE(pFrame->Create(nullptr, "main", WS_OVERLAPPEDWINDOW, rect));
+        const HWND hWnd = pFrame->m_hWnd;
+        PushWindowEvent(hWnd, SDL_WINDOWEVENT_FOCUS_GAINED);
+        AfxPumpModal(nullptr);
+        pFrame->m_activations.clear();
+
+        AfxSetMessageBoxHook([&](HWND hOwner, const std::string&, const std::string&, UINT) {
+            BOOL bBoxFocused = FALSE;
+            for (const CFocusRound& round : c.rounds) {
+                for (const char* p = round.pszWindow; *p; ++p)
+                    PushWindowEvent(hWnd, *p == 'W' ? SDL_WINDOWEVENT_FOCUS_GAINED
+                                                    : SDL_WINDOWEVENT_FOCUS_LOST);
+                AfxPumpModal(hOwner);
+                for (const char* p = round.pszBox; *p; ++p) {
+                    bBoxFocused = *p == 'B';
+                    AfxBoxFocusChanged(bBoxFocused);
+                }
+                AfxBoxEventsRead();
+            }
+            if (bBoxFocused)
+                AfxFocusedBoxClosed();
+            return IDOK;
+        });
+        pFrame->MessageBox("help", nullptr, MB_OK);
+        AfxPumpModal(nullptr);
+        EXPECT_EQ(c.activations, pFrame->m_activations) << c.pszName;
+        pFrame->DestroyWindow();
+    }
 }
 
 TEST_F(MessageBoxTest, WithoutDisplayTheTextGoesToStandardError) {

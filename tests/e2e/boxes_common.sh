@@ -1,0 +1,34 @@
+# Checks shared by the end-to-end tests of boxes, focus and close requests; source it after
+# lib.sh.
+
+# Fails check $1 when the standard error of the program (file $2, $E2E_WORK/err by default)
+# holds a report of a sanitizer, or a critical message or warning of GTK or GLib.
+expect_clean_stderr() {
+    local what=$1 file=${2:-$E2E_WORK/err} lines
+    lines=$(grep -E -- '-(CRITICAL|WARNING) \*\*|Sanitizer|runtime error' "$file")
+    if [ -z "$lines" ]; then
+        e2e_pass "$what: nothing wrong on standard error"
+    else
+        e2e_fail "$what: standard error says: $lines"
+    fi
+}
+
+# The top-level windows of the display that are mapped, one id a line.
+mapped_windows() {
+    local id
+    for id in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+        e2e_is_viewable "$id" && echo "$id"
+    done
+}
+
+# Sends signal $1 to the program (E2E_PID), which waits at the moment named $2, and checks that
+# it ends with exit code 0 within a generous time, leaves no window behind and reports nothing
+# wrong on standard error.
+expect_signal_ends() {
+    local name="SIG$1 $2"
+    kill -s "$1" "$E2E_PID"
+    e2e_wait_exit "$E2E_PID" 30
+    e2e_expect_eq "$name: exit code" "$?" 0
+    e2e_expect_eq "$name: windows left" "$(mapped_windows)" ""
+    expect_clean_stderr "$name"
+}
