@@ -1,4 +1,4 @@
-#include "render/Station.h"
+#include "render/Circle.h"
 
 #include <GL/gl.h>
 #include <cmath>

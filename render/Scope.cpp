@@ -1,6 +1,6 @@
 #include "render/Scope.h"
 
-#include "render/Station.h"
+#include "render/Circle.h"
 #include "scene/SceneState.h"
 
 #include <GL/gl.h>
