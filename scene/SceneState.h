@@ -4,11 +4,15 @@
 //
 // Numeric rule for every update: the float is widened to double, combined with a double
 // constant and stored back as the nearest float; comparisons compare the widened float with
-// the double constant. Degrees become radians by kDegToRad (pi taken as 3.1415926).
+// the double constant. Degrees become radians by kDegToRad.
 #pragma once
 
-// pi taken as 3.1415926, over 180.
-constexpr double kDegToRad = 0.017453292222222222;
+// pi shortened to 3.1415926, as the scene takes it. Every angle constant of the scene and its
+// drawing is written from it; their exact doubles decide tick counts and vertex positions, so
+// each is checked against the value it must have.
+constexpr double kPi = 3.1415926;
+constexpr double kDegToRad = kPi / 180;
+static_assert(kDegToRad == 0.017453292222222222, "the degree factor of every angle update");
 
 // Camera
 extern float g_fEyeX, g_fEyeY, g_fEyeZ;          // eye point of the main camera

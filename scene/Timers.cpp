@@ -14,6 +14,15 @@
 
 namespace {
 
+// The struts swing out to 30 degrees in steps of pi / 192; from 22.5 degrees on, the colour
+// cycle runs.
+constexpr double kStrutSwingEnd = kPi / 6;
+constexpr double kStrutSwingStep = kPi / 192;
+constexpr double kColourCycleFrom = kPi / 8;
+static_assert(kStrutSwingEnd == 0.5235987666666667, "the swing's 33 steps");
+static_assert(kStrutSwingStep == 0.016362461458333335, "the swing's 33 steps");
+static_assert(kColourCycleFrom == 0.392699075, "the colour cycle from the swing's 25th tick");
+
 // Where the aircraft flies as seen from the radar centre (0, 0, -6): 7 units out along the
 // spin and tilt, rounded toward zero to a whole horizontal distance h and height v.
 struct CAircraftBearing {
@@ -35,11 +44,11 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
     switch (nIDEvent) {
     // Strut swing and aircraft fade-in, 100 ms.
     case 1:
-        if (g_fStrutAngle <= 0.5235987666666667) { // 30 degrees
-            g_fStrutAngle += 0.016362461458333335; // pi / 192
+        if (g_fStrutAngle <= kStrutSwingEnd) {
+            g_fStrutAngle += kStrutSwingStep;
             g_fPlaneShade += 0.02;
         }
-        if (g_fStrutAngle > 0.392699075) // 22.5 degrees: the colour cycle runs from here on
+        if (g_fStrutAngle > kColourCycleFrom)
             SetTimer(2, 100, nullptr);
         break;
 

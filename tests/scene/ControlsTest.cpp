@@ -17,8 +17,6 @@ const std::string kViewHelp =
     u8"(按F1键显示此视区帮助)";
 const std::string kOpenViewsHelp = u8"接下来将开放视区\n\n" + kViewHelp;
 
-const double kPi = 3.1415926;
-
 } // namespace
 
 // Page Up wraps past 60 to 0; Page Down is held at -60; the look-at point follows the lift.
