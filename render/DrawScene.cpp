@@ -8,6 +8,7 @@
 #include "render/Station.h"
 #include "render/TextOverlay.h"
 #include "scene/SceneState.h"
+#include "scene/TimerIds.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -53,7 +54,7 @@ void SetUpPass(CMainFrame* pFrame, int nPass) {
         glViewport(int(W * 0.5), int(H * 0.5), int(g_fTopRightW), int(g_fTopRightH));
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
-        pFrame->SetTimer(8, 2, nullptr);
+        pFrame->SetTimer(IDT_RADAR_CAMERA, 2, nullptr);
         gluPerspective(20, dAspect, kNear, 100);
         gluLookAt(g_fEyeX, g_fEyeY, g_fEyeZ, g_fLookX, g_fLookY, g_fLookZ, 0, 1, 0);
         glMatrixMode(GL_MODELVIEW);
@@ -99,7 +100,7 @@ void DrawScopeView(CMainFrame* pFrame) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     DrawScope();
-    pFrame->SetTimer(9, 16, nullptr);
+    pFrame->SetTimer(IDT_SCOPE_RINGS, 16, nullptr);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 }

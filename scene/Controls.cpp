@@ -3,6 +3,7 @@
 // radar.
 #include "app/MainFrame.h"
 #include "scene/SceneState.h"
+#include "scene/TimerIds.h"
 
 #include <cmath>
 
@@ -59,7 +60,7 @@ void CMainFrame::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
         PostMessage(WM_CLOSE, 0, 0);
         break;
     case VK_SPACE: // pause
-        KillTimer(4);
+        KillTimer(IDT_TILT_OSCILLATION);
         g_fTilt = 0;
         g_fSpinRate = 0;
         break;
@@ -74,11 +75,11 @@ void CMainFrame::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
             g_fLift = -60;
         break;
     case VK_END: // closing sequence
-        SetTimer(6, 10, nullptr);
+        SetTimer(IDT_CLOSING_SEQUENCE, 10, nullptr);
         g_fBeamLength = 0;
         break;
     case VK_HOME: // attack
-        SetTimer(5, 100, nullptr);
+        SetTimer(IDT_ATTACK, 100, nullptr);
         g_fHitMark = g_fHitTicks;
         g_fBeamLength = 0;
         g_fBeamWidth = 0.1f;
@@ -102,7 +103,7 @@ void CMainFrame::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
         break;
     }
     case VK_INSERT: // resume, spinning faster than at start
-        SetTimer(4, 70, nullptr);
+        SetTimer(IDT_TILT_OSCILLATION, 70, nullptr);
         g_fTilt = 0;
         g_fSpinRate = 1.4f;
         break;
@@ -117,12 +118,12 @@ void CMainFrame::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
     // Keys that choose the camera, the layout and the scope zoom, and the help.
     switch (nChar) {
     case 'A': // ride with the aircraft
-        KillTimer(8);
-        SetTimer(7, 2, nullptr);
+        KillTimer(IDT_RADAR_CAMERA);
+        SetTimer(IDT_AIRCRAFT_CAMERA, 2, nullptr);
         break;
     case 'D': // back to the observer, in place of the look-at point above
-        KillTimer(7);
-        KillTimer(8);
+        KillTimer(IDT_AIRCRAFT_CAMERA);
+        KillTimer(IDT_RADAR_CAMERA);
         g_fEyeX = 0;
         g_fEyeY = 0;
         g_fEyeZ = 5;
@@ -131,8 +132,8 @@ void CMainFrame::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
         g_fLookZ = 0;
         break;
     case 'M': // scope back to its quarter, the other views back to half size
-        KillTimer(10);
-        SetTimer(11, 50, nullptr);
+        KillTimer(IDT_SCOPE_ENLARGE);
+        SetTimer(IDT_SCOPE_RESTORE, 50, nullptr);
         g_fTopLeftW = m_fWidth * 0.5;
         g_fTopRightW = m_fWidth * 0.5;
         g_fBottomRightW = m_fWidth * 0.5;
@@ -141,8 +142,8 @@ void CMainFrame::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
         g_fBottomRightH = m_fHeight * 0.5;
         break;
     case 'N': // scope enlarged, the other views hidden
-        KillTimer(11);
-        SetTimer(10, 50, nullptr);
+        KillTimer(IDT_SCOPE_RESTORE);
+        SetTimer(IDT_SCOPE_ENLARGE, 50, nullptr);
         g_fTopLeftW = 0;
         g_fTopLeftH = 0;
         g_fTopRightW = 0;
@@ -151,8 +152,8 @@ void CMainFrame::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
         g_fBottomRightH = 0;
         break;
     case 'S': // sit in the radar
-        KillTimer(7);
-        SetTimer(8, 2, nullptr);
+        KillTimer(IDT_AIRCRAFT_CAMERA);
+        SetTimer(IDT_RADAR_CAMERA, 2, nullptr);
         break;
     case 'X': // single view
         g_nViewCount = 0;
@@ -171,8 +172,8 @@ void CMainFrame::OnLButtonDown(UINT /*nFlags*/, CPoint /*point*/) {
     g_fStrutTipColor[1] = 0; // the swinging ends of the struts turn red
     g_fStrutTipColor[2] = 0;
     g_fBlipSize = 7.0f;
-    SetTimer(1, 100, nullptr);
-    SetTimer(4, 70, nullptr);
+    SetTimer(IDT_STRUT_SWING, 100, nullptr);
+    SetTimer(IDT_TILT_OSCILLATION, 70, nullptr);
     g_bStarted = 1;
     Default();
 }

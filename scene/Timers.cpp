@@ -1,5 +1,5 @@
-// The animation timers: each tick of ids 1 to 11 advances one strand of the scene by fixed
-// steps, then every tick requests a repaint and gets the default handling.
+// The animation timers: each tick advances one strand of the scene by fixed steps, then every
+// tick requests a repaint and gets the default handling.
 //
 // Every update widens the float to double, adds a double constant and stores the nearest float;
 // the tick counts and end values of each strand follow from that, so the constants below are
@@ -7,6 +7,7 @@
 #include "app/MainFrame.h"
 #include "scene/Oscillator.h"
 #include "scene/SceneState.h"
+#include "scene/TimerIds.h"
 
 #include <GL/gl.h>
 #include <cmath>
@@ -43,23 +44,23 @@ CAircraftBearing BearingOfAircraft() {
 void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
     switch (nIDEvent) {
     // Strut swing and aircraft fade-in, 100 ms.
-    case 1:
+    case IDT_STRUT_SWING:
         if (g_fStrutAngle <= kStrutSwingEnd) {
             g_fStrutAngle += kStrutSwingStep;
             g_fPlaneShade += 0.02;
         }
         if (g_fStrutAngle > kColourCycleFrom)
-            SetTimer(2, 100, nullptr);
+            SetTimer(IDT_COLOUR_CYCLE, 100, nullptr);
         break;
 
     // Strut colour cycle, 100 ms.
-    case 2:
+    case IDT_COLOUR_CYCLE:
         if (g_fStrutBaseColor[1] > 0.0) {
             g_fStrutBaseColor[1] -= 0.02;
             g_fStrutBaseColor[2] -= 0.02;
             g_fWaveGreen += 0.0032;
             if (g_fStrutBaseColor[1] <= 0.5) // second half of the cycle builds the emission up
-                SetTimer(3, 50, nullptr);
+                SetTimer(IDT_EMISSION_BUILDUP, 50, nullptr);
         }
         if (g_fStrutTipColor[1] < 1.0) {
             g_fStrutTipColor[1] += 0.02;
@@ -73,7 +74,7 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
         break;
 
     // Emission build-up, 50 ms.
-    case 3:
+    case IDT_EMISSION_BUILDUP:
         if (g_fWaveReach <= 0.3)
             g_fWaveReach += 0.01;
         if (g_fRingRadius[0] <= 0.35)
@@ -85,12 +86,12 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
         break;
 
     // Tilt oscillation, 70 ms.
-    case 4:
+    case IDT_TILT_OSCILLATION:
         StepOscillator(g_fTilt, g_fTiltHigh, g_fTiltLow, g_fTiltPhase, -40.0, 0.0);
         break;
 
     // Attack, 100 ms.
-    case 5:
+    case IDT_ATTACK:
         if (g_fWaveReach <= 0.5 && g_fBeamWidth > 0.01)
             g_fWaveReach += 0.04;
         if (g_fRingRadius[0] <= 0.55)
@@ -116,9 +117,9 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
         break;
 
     // Closing sequence, 10 ms.
-    case 6:
-        KillTimer(2);
-        KillTimer(5);
+    case IDT_CLOSING_SEQUENCE:
+        KillTimer(IDT_COLOUR_CYCLE);
+        KillTimer(IDT_ATTACK);
 
         // First phase: the wave and the rings shrink while the third ring is positive.
         if (g_fRingRadius[2] > 0.0 && g_fWaveReach >= 0.0)
@@ -154,14 +155,14 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
         }
 
         if (g_fWaveReach >= 6.0) {
-            KillTimer(6);
+            KillTimer(IDT_CLOSING_SEQUENCE);
             MessageBox("To be continued...", nullptr, MB_OK);
             PostMessage(WM_CLOSE, 0, 0);
         }
         break;
 
     // Aircraft-view camera, 2 ms: ride with the aircraft, look at the radar centre.
-    case 7: {
+    case IDT_AIRCRAFT_CAMERA: {
         const CAircraftBearing b = BearingOfAircraft();
         g_fEyeX = b.nHorizontal * std::sin(b.dSpin);
         g_fEyeY = b.nVertical;
@@ -173,7 +174,7 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
     }
 
     // Radar-view camera, 2 ms: sit in the radar centre, look at the aircraft.
-    case 8: {
+    case IDT_RADAR_CAMERA: {
         const CAircraftBearing b = BearingOfAircraft();
         g_fLookX = b.nHorizontal * std::sin(b.dSpin);
         g_fEyeX = 0;
@@ -185,7 +186,7 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
     }
 
     // Scope rings, 16 ms.
-    case 9:
+    case IDT_SCOPE_RINGS:
         for (float& fRing : g_fScopeRing)
             fRing += 0.05;
         for (float& fRing : g_fScopeRing)
@@ -194,13 +195,13 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
         break;
 
     // Scope enlarging, 50 ms.
-    case 10:
+    case IDT_SCOPE_ENLARGE:
         if (g_fScopeDivisor >= 1.0)
             g_fScopeDivisor -= 0.05;
         break;
 
     // Scope restoring, 50 ms.
-    case 11:
+    case IDT_SCOPE_RESTORE:
         if (g_fScopeDivisor <= 2.0)
             g_fScopeDivisor += 0.05;
         break;
