@@ -2,6 +2,7 @@
 // camera, the view layout and the scope zoom, and show the help; the left button starts the
 // radar.
 #include "app/MainFrame.h"
+#include "scene/Camera.h"
 #include "scene/SceneState.h"
 #include "scene/TimerIds.h"
 
@@ -124,12 +125,7 @@ void CMainFrame::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
     case 'D': // back to the observer, in place of the look-at point above
         KillTimer(IDT_AIRCRAFT_CAMERA);
         KillTimer(IDT_RADAR_CAMERA);
-        g_fEyeX = 0;
-        g_fEyeY = 0;
-        g_fEyeZ = 5;
-        g_fLookX = 0;
-        g_fLookY = 0;
-        g_fLookZ = 0;
+        PlaceCamera({0, 0, 5}, {0, 0, 0});
         break;
     case 'M': // scope back to its quarter, the other views back to half size
         KillTimer(IDT_SCOPE_ENLARGE);

@@ -5,6 +5,7 @@
 // the tick counts and end values of each strand follow from that, so the constants below are
 // written as doubles on purpose.
 #include "app/MainFrame.h"
+#include "scene/Camera.h"
 #include "scene/Oscillator.h"
 #include "scene/SceneState.h"
 #include "scene/TimerIds.h"
@@ -24,19 +25,17 @@ static_assert(kStrutSwingEnd == 0.5235987666666667, "the swing's 33 steps");
 static_assert(kStrutSwingStep == 0.016362461458333335, "the swing's 33 steps");
 static_assert(kColourCycleFrom == 0.392699075, "the colour cycle from the swing's 25th tick");
 
-// Where the aircraft flies as seen from the radar centre (0, 0, -6): 7 units out along the
-// spin and tilt, rounded toward zero to a whole horizontal distance h and height v.
-struct CAircraftBearing {
-    int nHorizontal;
-    int nVertical;
-    double dSpin; // radians
-};
+// The centre of the radar head, where the radar camera sits and the aircraft camera looks.
+constexpr CScenePoint kRadarCentre = {0, 0, -6};
 
-CAircraftBearing BearingOfAircraft() {
+// Where the aircraft flies as seen from the radar centre: 7 units out along the spin and tilt,
+// rounded toward zero to a whole horizontal distance h and height v.
+CScenePoint AircraftPoint() {
     const double t = g_fTilt * kDegToRad;
     const double s = g_fSpinAngle * kDegToRad;
-    return {std::abs(static_cast<int>(7.0 * std::cos(t))),
-            std::abs(static_cast<int>(7.0 * std::sin(t))), s};
+    const int h = std::abs(static_cast<int>(7.0 * std::cos(t)));
+    const int v = std::abs(static_cast<int>(7.0 * std::sin(t)));
+    return {float(h * std::sin(s)), float(v), float(h * std::cos(s) - 6.0)};
 }
 
 } // namespace
@@ -162,28 +161,14 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
         break;
 
     // Aircraft-view camera, 2 ms: ride with the aircraft, look at the radar centre.
-    case IDT_AIRCRAFT_CAMERA: {
-        const CAircraftBearing b = BearingOfAircraft();
-        g_fEyeX = b.nHorizontal * std::sin(b.dSpin);
-        g_fEyeY = b.nVertical;
-        g_fEyeZ = b.nHorizontal * std::cos(b.dSpin) - 6.0;
-        g_fLookX = 0;
-        g_fLookY = 0;
-        g_fLookZ = -6;
+    case IDT_AIRCRAFT_CAMERA:
+        PlaceCamera(AircraftPoint(), kRadarCentre);
         break;
-    }
 
     // Radar-view camera, 2 ms: sit in the radar centre, look at the aircraft.
-    case IDT_RADAR_CAMERA: {
-        const CAircraftBearing b = BearingOfAircraft();
-        g_fLookX = b.nHorizontal * std::sin(b.dSpin);
-        g_fEyeX = 0;
-        g_fEyeY = 0;
-        g_fEyeZ = -6;
-        g_fLookY = b.nVertical;
-        g_fLookZ = b.nHorizontal * std::cos(b.dSpin) - 6.0;
+    case IDT_RADAR_CAMERA:
+        PlaceCamera(kRadarCentre, AircraftPoint());
         break;
-    }
 
     // Scope rings, 16 ms.
     case IDT_SCOPE_RINGS:
