@@ -38,157 +38,198 @@ CScenePoint AircraftPoint() {
     return {float(h * std::sin(s)), float(v), float(h * std::cos(s) - 6.0)};
 }
 
+// One step of a value that grows while it is not above its limit, or shrinks while it is not
+// below it: it stops at most one step past the limit.
+void GrowUpTo(float& fValue, double dLimit, double dStep) {
+    if (fValue <= dLimit)
+        fValue += dStep;
+}
+
+void ShrinkDownTo(float& fValue, double dLimit, double dStep) {
+    if (fValue >= dLimit)
+        fValue -= dStep;
+}
+
+// Strut swing and aircraft fade-in.
+void SwingStruts(CMainFrame* pFrame) {
+    if (g_fStrutAngle <= kStrutSwingEnd) {
+        g_fStrutAngle += kStrutSwingStep;
+        g_fPlaneShade += 0.02;
+    }
+    if (g_fStrutAngle > kColourCycleFrom)
+        pFrame->SetTimer(IDT_COLOUR_CYCLE, 100, nullptr);
+}
+
+// Strut colour cycle: the fixed ends fade to red and jump back to white, the swinging ends turn
+// white once.
+void CycleStrutColours(CMainFrame* pFrame) {
+    if (g_fStrutBaseColor[1] > 0.0) {
+        g_fStrutBaseColor[1] -= 0.02;
+        g_fStrutBaseColor[2] -= 0.02;
+        g_fWaveGreen += 0.0032;
+        if (g_fStrutBaseColor[1] <= 0.5) // second half of the cycle builds the emission up
+            pFrame->SetTimer(IDT_EMISSION_BUILDUP, 50, nullptr);
+    }
+    if (g_fStrutTipColor[1] < 1.0) {
+        g_fStrutTipColor[1] += 0.02;
+        g_fStrutTipColor[2] += 0.02;
+    }
+    if (g_fStrutBaseColor[1] < 0.0) {
+        g_fStrutBaseColor[1] = 1;
+        g_fStrutBaseColor[2] = 1;
+        g_fWaveGreen = 0.01f;
+    }
+}
+
+// Emission build-up: the wave and the rings grow to their resting size.
+void BuildUpEmission() {
+    GrowUpTo(g_fWaveReach, 0.3, 0.01);
+    GrowUpTo(g_fRingRadius[0], 0.35, 0.01);
+    GrowUpTo(g_fRingRadius[1], 0.45, 0.012);
+    GrowUpTo(g_fRingRadius[2], 0.55, 0.014);
+}
+
+// Tilt oscillation between -40 and 0 degrees.
+void OscillateTilt() {
+    StepOscillator(g_fTilt, g_fTiltHigh, g_fTiltLow, g_fTiltPhase, -40.0, 0.0);
+}
+
+// Attack: the wave and the rings swell, the beam grows and hits, the aircraft banks and
+// recovers.
+void StepAttack() {
+    if (g_fWaveReach <= 0.5 && g_fBeamWidth > 0.01)
+        g_fWaveReach += 0.04;
+    GrowUpTo(g_fRingRadius[0], 0.55, 0.04);
+    GrowUpTo(g_fRingRadius[1], 0.65, 0.048);
+    GrowUpTo(g_fRingRadius[2], 0.75, 0.056);
+    if (g_fBeamLength < 5.8 && g_fWaveReach >= 0.45) {
+        g_fBeamLength += g_fBeamGrowth;
+        g_fBeamGrowth += 0.05;
+    }
+    if (g_fPlaneBank > 0.0 && g_fBeamLength >= 0.6 && g_fBeamWidth > 0.0)
+        g_fPlaneBank -= 8.0;
+    if (g_fBeamLength >= 5.6 && g_fBeamWidth >= 0.0) { // the beam hits: narrow it
+        g_fBeamWidth -= 0.02;
+        g_fHitTicks += 1.0;
+    }
+    if (g_fHitMark + 3.0 < g_fHitTicks && g_fPlaneBank < 40.0) // the aircraft recovers
+        g_fPlaneBank += 5.0;
+    if (g_fHitTicks > g_fHitMark && g_fWaveReach >= 0.3)
+        g_fWaveReach -= 0.04;
+}
+
+// First phase of the closing sequence: the wave and the rings shrink while the third ring is
+// positive.
+void ShrinkEmission() {
+    if (g_fRingRadius[2] > 0.0 && g_fWaveReach >= 0.0)
+        g_fWaveReach -= 0.04;
+    if (g_fRingRadius[2] > 0.0 && g_fRingRadius[0] >= 0.0)
+        g_fRingRadius[0] -= 0.04;
+    ShrinkDownTo(g_fRingRadius[1], 0.0, 0.048);
+    ShrinkDownTo(g_fRingRadius[2], -0.01, 0.056);
+}
+
+// Closing sequence: after the shrinking phase, the ending colours and a positional light, then
+// the wave and the first ring grow with an accelerating step while the emission moves out,
+// until the final box ends the program.
+void StepClosingSequence(CMainFrame* pFrame) {
+    pFrame->KillTimer(IDT_COLOUR_CYCLE);
+    pFrame->KillTimer(IDT_ATTACK);
+
+    ShrinkEmission();
+    if (g_fRingRadius[2] > 0.0)
+        return;
+
+    g_fWaveRed = 0.1f;
+    g_fWaveGreen = 0.1f;
+    g_fWaveBlue = 0.15f;
+    g_fWaveAlpha = 0.05f;
+    g_fLightW = 0.1f;
+    if (g_fWaveReach > 6.0)
+        return;
+
+    g_fWaveReach += g_fWaveAccel;
+    g_fRingRadius[0] += g_fWaveAccel;
+    g_fWaveAccel += 0.001;
+    g_fRingBlue += 0.5;
+    g_fEmitterZ += 0.03;
+
+    if (g_fEmitterZ >= g_fDishRadius + 2.0) { // out past the dish: no blending, judder
+        glDisable(GL_BLEND);
+        StepOscillator(g_fEyeY, g_fBobHigh, g_fBobLow, g_fBobPhase, 0.0, 0.5);
+    }
+
+    if (g_fWaveReach >= 6.0) {
+        pFrame->KillTimer(IDT_CLOSING_SEQUENCE);
+        pFrame->MessageBox("To be continued...", nullptr, MB_OK);
+        pFrame->PostMessage(WM_CLOSE, 0, 0);
+    }
+}
+
+// Aircraft camera: ride with the aircraft, look at the radar centre.
+void RideWithAircraft() {
+    PlaceCamera(AircraftPoint(), kRadarCentre);
+}
+
+// Radar camera: sit in the radar centre, look at the aircraft.
+void LookFromRadar() {
+    PlaceCamera(kRadarCentre, AircraftPoint());
+}
+
+// Scope rings: each grows and restarts at 0 on reaching 0.8.
+void ExpandScopeRings() {
+    for (float& fRing : g_fScopeRing)
+        fRing += 0.05;
+    for (float& fRing : g_fScopeRing)
+        if (fRing >= 0.8)
+            fRing = 0;
+}
+
+// Scope zoom: the divisor of the scope viewport falls to about 1, or rises back to about 2.
+void ShrinkScopeDivisor() {
+    ShrinkDownTo(g_fScopeDivisor, 1.0, 0.05);
+}
+
+void GrowScopeDivisor() {
+    GrowUpTo(g_fScopeDivisor, 2.0, 0.05);
+}
+
 } // namespace
 
 void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
     switch (nIDEvent) {
-    // Strut swing and aircraft fade-in, 100 ms.
     case IDT_STRUT_SWING:
-        if (g_fStrutAngle <= kStrutSwingEnd) {
-            g_fStrutAngle += kStrutSwingStep;
-            g_fPlaneShade += 0.02;
-        }
-        if (g_fStrutAngle > kColourCycleFrom)
-            SetTimer(IDT_COLOUR_CYCLE, 100, nullptr);
+        SwingStruts(this);
         break;
-
-    // Strut colour cycle, 100 ms.
     case IDT_COLOUR_CYCLE:
-        if (g_fStrutBaseColor[1] > 0.0) {
-            g_fStrutBaseColor[1] -= 0.02;
-            g_fStrutBaseColor[2] -= 0.02;
-            g_fWaveGreen += 0.0032;
-            if (g_fStrutBaseColor[1] <= 0.5) // second half of the cycle builds the emission up
-                SetTimer(IDT_EMISSION_BUILDUP, 50, nullptr);
-        }
-        if (g_fStrutTipColor[1] < 1.0) {
-            g_fStrutTipColor[1] += 0.02;
-            g_fStrutTipColor[2] += 0.02;
-        }
-        if (g_fStrutBaseColor[1] < 0.0) {
-            g_fStrutBaseColor[1] = 1;
-            g_fStrutBaseColor[2] = 1;
-            g_fWaveGreen = 0.01f;
-        }
+        CycleStrutColours(this);
         break;
-
-    // Emission build-up, 50 ms.
     case IDT_EMISSION_BUILDUP:
-        if (g_fWaveReach <= 0.3)
-            g_fWaveReach += 0.01;
-        if (g_fRingRadius[0] <= 0.35)
-            g_fRingRadius[0] += 0.01;
-        if (g_fRingRadius[1] <= 0.45)
-            g_fRingRadius[1] += 0.012;
-        if (g_fRingRadius[2] <= 0.55)
-            g_fRingRadius[2] += 0.014;
+        BuildUpEmission();
         break;
-
-    // Tilt oscillation, 70 ms.
     case IDT_TILT_OSCILLATION:
-        StepOscillator(g_fTilt, g_fTiltHigh, g_fTiltLow, g_fTiltPhase, -40.0, 0.0);
+        OscillateTilt();
         break;
-
-    // Attack, 100 ms.
     case IDT_ATTACK:
-        if (g_fWaveReach <= 0.5 && g_fBeamWidth > 0.01)
-            g_fWaveReach += 0.04;
-        if (g_fRingRadius[0] <= 0.55)
-            g_fRingRadius[0] += 0.04;
-        if (g_fRingRadius[1] <= 0.65)
-            g_fRingRadius[1] += 0.048;
-        if (g_fRingRadius[2] <= 0.75)
-            g_fRingRadius[2] += 0.056;
-        if (g_fBeamLength < 5.8 && g_fWaveReach >= 0.45) {
-            g_fBeamLength += g_fBeamGrowth;
-            g_fBeamGrowth += 0.05;
-        }
-        if (g_fPlaneBank > 0.0 && g_fBeamLength >= 0.6 && g_fBeamWidth > 0.0)
-            g_fPlaneBank -= 8.0;
-        if (g_fBeamLength >= 5.6 && g_fBeamWidth >= 0.0) { // the beam hits: narrow it
-            g_fBeamWidth -= 0.02;
-            g_fHitTicks += 1.0;
-        }
-        if (g_fHitMark + 3.0 < g_fHitTicks && g_fPlaneBank < 40.0) // the aircraft recovers
-            g_fPlaneBank += 5.0;
-        if (g_fHitTicks > g_fHitMark && g_fWaveReach >= 0.3)
-            g_fWaveReach -= 0.04;
+        StepAttack();
         break;
-
-    // Closing sequence, 10 ms.
     case IDT_CLOSING_SEQUENCE:
-        KillTimer(IDT_COLOUR_CYCLE);
-        KillTimer(IDT_ATTACK);
-
-        // First phase: the wave and the rings shrink while the third ring is positive.
-        if (g_fRingRadius[2] > 0.0 && g_fWaveReach >= 0.0)
-            g_fWaveReach -= 0.04;
-        if (g_fRingRadius[2] > 0.0 && g_fRingRadius[0] >= 0.0)
-            g_fRingRadius[0] -= 0.04;
-        if (g_fRingRadius[1] >= 0.0)
-            g_fRingRadius[1] -= 0.048;
-        if (g_fRingRadius[2] >= -0.01)
-            g_fRingRadius[2] -= 0.056;
-        if (g_fRingRadius[2] > 0.0)
-            break;
-
-        // Second phase: the ending colours and a positional light, then the wave and the
-        // first ring grow with an accelerating step while the emission moves out.
-        g_fWaveRed = 0.1f;
-        g_fWaveGreen = 0.1f;
-        g_fWaveBlue = 0.15f;
-        g_fWaveAlpha = 0.05f;
-        g_fLightW = 0.1f;
-        if (g_fWaveReach > 6.0)
-            break;
-
-        g_fWaveReach += g_fWaveAccel;
-        g_fRingRadius[0] += g_fWaveAccel;
-        g_fWaveAccel += 0.001;
-        g_fRingBlue += 0.5;
-        g_fEmitterZ += 0.03;
-
-        if (g_fEmitterZ >= g_fDishRadius + 2.0) { // out past the dish: no blending, judder
-            glDisable(GL_BLEND);
-            StepOscillator(g_fEyeY, g_fBobHigh, g_fBobLow, g_fBobPhase, 0.0, 0.5);
-        }
-
-        if (g_fWaveReach >= 6.0) {
-            KillTimer(IDT_CLOSING_SEQUENCE);
-            MessageBox("To be continued...", nullptr, MB_OK);
-            PostMessage(WM_CLOSE, 0, 0);
-        }
+        StepClosingSequence(this);
         break;
-
-    // Aircraft-view camera, 2 ms: ride with the aircraft, look at the radar centre.
     case IDT_AIRCRAFT_CAMERA:
-        PlaceCamera(AircraftPoint(), kRadarCentre);
+        RideWithAircraft();
         break;
-
-    // Radar-view camera, 2 ms: sit in the radar centre, look at the aircraft.
     case IDT_RADAR_CAMERA:
-        PlaceCamera(kRadarCentre, AircraftPoint());
+        LookFromRadar();
         break;
-
-    // Scope rings, 16 ms.
     case IDT_SCOPE_RINGS:
-        for (float& fRing : g_fScopeRing)
-            fRing += 0.05;
-        for (float& fRing : g_fScopeRing)
-            if (fRing >= 0.8)
-                fRing = 0;
+        ExpandScopeRings();
         break;
-
-    // Scope enlarging, 50 ms.
     case IDT_SCOPE_ENLARGE:
-        if (g_fScopeDivisor >= 1.0)
-            g_fScopeDivisor -= 0.05;
+        ShrinkScopeDivisor();
         break;
-
-    // Scope restoring, 50 ms.
     case IDT_SCOPE_RESTORE:
-        if (g_fScopeDivisor <= 2.0)
-            g_fScopeDivisor += 0.05;
+        GrowScopeDivisor();
         break;
     }
 
