@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "render/Aircraft.h"
+#include "render/CameraPerspective.h"
 #include "render/GlCheck.h"
 #include "render/Render.h"
 #include "render/Scope.h"
@@ -15,9 +16,6 @@
 
 namespace {
 
-// The near plane of the perspective views: the single-precision 0.1, widened.
-const double kNear = double(0.1f);
-
 // Viewport, projection with the camera multiplied into it, and a fresh modelview matrix for one
 // pass. Every viewport follows the configured window size, not the client size, and so does
 // the aspect of the camera's views: the quotient of the two floats, formed in double. Pass 2
@@ -31,8 +29,7 @@ void SetUpPass(CMainFrame* pFrame, int nPass) {
         glViewport(0, 0, int(W), int(H));
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
-        gluPerspective(45, dAspect, kNear, 100);
-        gluLookAt(g_fEyeX, g_fEyeY, g_fEyeZ, g_fLookX, g_fLookY, g_fLookZ, 0, 1, 0);
+        ApplyCameraPerspective(45, dAspect);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -55,8 +52,7 @@ void SetUpPass(CMainFrame* pFrame, int nPass) {
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         pFrame->SetTimer(IDT_RADAR_CAMERA, 2, nullptr);
-        gluPerspective(20, dAspect, kNear, 100);
-        gluLookAt(g_fEyeX, g_fEyeY, g_fEyeZ, g_fLookX, g_fLookY, g_fLookZ, 0, 1, 0);
+        ApplyCameraPerspective(20, dAspect);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
         break;
