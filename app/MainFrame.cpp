@@ -10,6 +10,7 @@
 #include "render/Render.h"
 #include "render/ShapeCache.h"
 #include "res/Version.h"
+#include "scene/Camera.h"
 #include "scene/SceneState.h"
 
 #include <GL/gl.h>
@@ -93,12 +94,7 @@ CMainFrame::CMainFrame() {
     if (nAnswer == IDYES)
         m_bFullScreen = TRUE;
 
-    g_fEyeX = 0;
-    g_fEyeY = 0;
-    g_fEyeZ = 1;
-    g_fLookX = 0;
-    g_fLookY = 0;
-    g_fLookZ = 0;
+    PlaceCamera({0, 0, 1}, {0, 0, 0});
     g_fTopLeftW = g_fTopRightW = g_fBottomRightW = float(m_fWidth * 0.5);
     g_fTopLeftH = g_fTopRightH = g_fBottomRightH = float(m_fHeight * 0.5);
     g_fEmitterZ = float(double(g_fDishRadius) + 0.2);

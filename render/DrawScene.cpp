@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "render/Aircraft.h"
+#include "render/CameraPerspective.h"
 #include "render/GlCheck.h"
 #include "render/Render.h"
 #include "render/Scope.h"
@@ -8,35 +9,41 @@
 #include "render/Station.h"
 #include "render/TextOverlay.h"
 #include "scene/SceneState.h"
+#include "scene/TimerIds.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 namespace {
 
-// The near plane of the perspective views: the single-precision 0.1, widened.
-const double kNear = double(0.1f);
+// The passes of a frame, in the order they are drawn.
+enum {
+    PASS_WHOLE_WINDOW = -1,
+    PASS_OVERVIEW = 0,     // top left
+    PASS_CLOSE_UP = 1,     // top right
+    PASS_SCOPE = 2,        // bottom left
+    PASS_ORTHOGRAPHIC = 3, // bottom right
+};
 
 // Viewport, projection with the camera multiplied into it, and a fresh modelview matrix for one
 // pass. Every viewport follows the configured window size, not the client size, and so does
-// the aspect of the camera's views: the quotient of the two floats, formed in double. Pass 2
-// keeps everything of pass 1.
+// the aspect of the camera's views: the quotient of the two floats, formed in double. The scope
+// pass keeps everything of the close-up pass.
 void SetUpPass(CMainFrame* pFrame, int nPass) {
     const float W = pFrame->m_fWidth;
     const float H = pFrame->m_fHeight;
     const double dAspect = double(W) / double(H);
     switch (nPass) {
-    case -1: // the whole window
+    case PASS_WHOLE_WINDOW:
         glViewport(0, 0, int(W), int(H));
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
-        gluPerspective(45, dAspect, kNear, 100);
-        gluLookAt(g_fEyeX, g_fEyeY, g_fEyeZ, g_fLookX, g_fLookY, g_fLookZ, 0, 1, 0);
+        ApplyCameraPerspective(45, dAspect);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
-    case 0: // overview, top left; its rotations reach only the ground
+    case PASS_OVERVIEW: // its rotations reach only the ground
         glViewport(0, int(H * 0.5), int(g_fTopLeftW), int(g_fTopLeftH));
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
@@ -46,20 +53,19 @@ void SetUpPass(CMainFrame* pFrame, int nPass) {
         glLoadIdentity();
         glRotatef(30, 1, 0, 0);
         glRotatef(g_fSpinAngle, 0, 1, 0);
-        // No scissor test: this clears the whole window, erasing the picture of pass -1.
+        // No scissor test: this clears the whole window, erasing the whole-window picture.
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
-    case 1: // close-up, top right, with the camera of the whole-window pass
+    case PASS_CLOSE_UP: // with the camera of the whole-window pass
         glViewport(int(W * 0.5), int(H * 0.5), int(g_fTopRightW), int(g_fTopRightH));
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
-        pFrame->SetTimer(8, 2, nullptr);
-        gluPerspective(20, dAspect, kNear, 100);
-        gluLookAt(g_fEyeX, g_fEyeY, g_fEyeZ, g_fLookX, g_fLookY, g_fLookZ, 0, 1, 0);
+        pFrame->SetTimer(IDT_RADAR_CAMERA, 2, nullptr);
+        ApplyCameraPerspective(20, dAspect);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
         break;
-    case 3: // orthographic, bottom right
+    case PASS_ORTHOGRAPHIC:
         glViewport(int(W * 0.5), 0, int(g_fBottomRightW), int(g_fBottomRightH));
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
@@ -99,7 +105,7 @@ void DrawScopeView(CMainFrame* pFrame) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     DrawScope();
-    pFrame->SetTimer(9, 16, nullptr);
+    pFrame->SetTimer(IDT_SCOPE_RINGS, 16, nullptr);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 }
@@ -110,12 +116,12 @@ void CMainFrame::DrawScene() {
     if (!m_bActive)
         return;
 
-    // One pass over the whole window, then the four views while the layout is on; pass 2
-    // draws the scene a second time into the close-up view before the scope.
-    for (g_nViewPass = -1; g_nViewPass < g_nViewCount; g_nViewPass++) {
+    // One pass over the whole window, then the four views while the layout is on; the scope
+    // pass draws the scene a second time into the close-up view before the scope.
+    for (g_nViewPass = PASS_WHOLE_WINDOW; g_nViewPass < g_nViewCount; g_nViewPass++) {
         SetUpPass(this, g_nViewPass);
         DrawPassScene();
-        if (g_nViewPass == 2)
+        if (g_nViewPass == PASS_SCOPE)
             DrawScopeView(this);
         CheckPassErrors(g_nViewPass);
     }

@@ -1,3 +1,4 @@
+#include "render/Circle.h"
 #include "render/ShapeCache.h"
 #include "render/Station.h"
 

@@ -1,10 +1,19 @@
 #include "render/Scope.h"
 
-#include "render/Station.h"
+#include "render/Circle.h"
 #include "scene/SceneState.h"
 
 #include <GL/gl.h>
 #include <cmath>
+
+namespace {
+// The blip's bearing on the sector's middle line, and half the step between two rim vertices
+// of the sector.
+constexpr double kThirtyDegrees = kPi / 6;
+constexpr double kThreeDegrees = kPi / 60;
+static_assert(kThirtyDegrees == 0.5235987666666667, "the blip's place");
+static_assert(kThreeDegrees == 0.052359876666666666, "the sector's rim vertices");
+} // namespace
 
 // The scope is drawn straight into normalised device coordinates: the caller leaves the
 // projection matrix current and both matrices at identity, so every rotation here turns the
@@ -84,16 +93,16 @@ void DrawScopeSweep() {
     // The blip sits on the sector's middle line, 30 degrees up from the +x axis.
     glBegin(GL_POINTS);
     glColor3f(g_fStrutBaseColor[0], g_fStrutBaseColor[1], g_fStrutBaseColor[2]);
-    glVertex3f(0.5f, float(0.5 * std::tan(0.5235987666666667)), -0.05f);
+    glVertex3f(0.5f, float(0.5 * std::tan(kThirtyDegrees)), -0.05f);
     glEnd();
 
-    // Eleven rim vertices 6 degrees apart (pi taken as 3.1415926).
+    // Eleven rim vertices 6 degrees apart.
     glBegin(GL_TRIANGLE_FAN);
     glColor3f(1, 0, 0);
     glVertex3f(0, 0, -0.05f);
     glColor3f(0, 1, 0);
     for (float i = 0; i <= 10; i++) {
-        const double a = 2 * i * 0.052359876666666666;
+        const double a = 2 * i * kThreeDegrees;
         glVertex3f(float(0.8 * std::cos(a)), float(0.8 * std::sin(a)), -0.05f);
     }
     glEnd();

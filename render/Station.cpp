@@ -5,6 +5,12 @@
 #include <GL/gl.h>
 #include <cmath>
 
+namespace {
+// The full turn of the dish's rings.
+constexpr double kTwoPi = 2 * kPi;
+static_assert(kTwoPi == 6.2831852, "the dish's ring vertices");
+} // namespace
+
 void DrawTowerLeg() {
     glLineWidth(4);
     glColor3f(1, 1, 1);
@@ -64,7 +70,7 @@ void DrawDish() {
         const float e1 = float(std::sqrt(R * R - double(d1) * d1));
         const float e2 = float(std::sqrt(R * R - double(d2) * d2));
         for (float h = 0; h <= 20; h++) {
-            const double theta = h * double(0.05f) * 6.2831852;
+            const double theta = h * double(0.05f) * kTwoPi;
             glVertex3f(float(e1 * std::cos(theta)), float(e1 * std::sin(theta)), float(R - d1));
             glVertex3f(float(e2 * std::cos(theta)), float(e2 * std::sin(theta)), float(R - d2));
         }
@@ -77,7 +83,7 @@ void DrawDish() {
     const double rs = R - double(s);
     const double e0 = std::sqrt(R * R - rs * rs);
     for (float h = 0; h <= 20; h++) {
-        const double theta = h * double(0.05f) * 6.2831852;
+        const double theta = h * double(0.05f) * kTwoPi;
         glVertex3f(float(e0 * std::cos(theta)), float(e0 * std::sin(theta)), s);
     }
     glEnd();

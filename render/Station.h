@@ -10,5 +10,3 @@ void DrawFeedStrut(float length);
 void DrawEmission(float radius1, float radius2, float radius3);
 void DrawBeam(float width, float length);
 void DrawWaveSpheres(float reach, float green);
-// A line strip of 367 vertices: (r, 0, 0), then 366 points of the circle of radius r at z.
-void DrawCircle(float radius, float z);

@@ -2,7 +2,9 @@
 // camera, the view layout and the scope zoom, and show the help; the left button starts the
 // radar.
 #include "app/MainFrame.h"
+#include "scene/Camera.h"
 #include "scene/SceneState.h"
+#include "scene/TimerIds.h"
 
 #include <cmath>
 
@@ -48,6 +50,114 @@ const char kOpenViewsHelp[] = "\xBD\xD3\xCF\xC2\xC0\xB4\xBD\xAB\xBF\xAA\xB7\xC5\
 
 #undef HELP_VIEWS
 
+// The observer's heading in radians.
+double HeadingRadians() {
+    return g_fHeading * kDegToRad;
+}
+
+// Up and Down: the eye moves by dDistance along the heading, in the horizontal plane; backward
+// for a negative distance.
+void MoveAlongHeading(double dDistance) {
+    const double a = HeadingRadians();
+    g_fEyeX += dDistance * std::sin(a);
+    g_fEyeZ -= dDistance * std::cos(a);
+}
+
+// Page Up: look higher; past 60 the lift wraps to 0.
+void LookHigher() {
+    g_fLift += g_fMoveStep * 0.25;
+    if (g_fLift > 60.0)
+        g_fLift = 0;
+}
+
+// Page Down: look lower; held at -60.
+void LookLower() {
+    g_fLift -= g_fMoveStep * 0.25;
+    if (g_fLift < -60.0)
+        g_fLift = -60;
+}
+
+// Every key: the observer looks 4 units ahead along the heading, g_fLift above the eye.
+void LookAhead() {
+    const double a = HeadingRadians();
+    g_fLookX = g_fEyeX + 4.0 * std::sin(a);
+    g_fLookY = g_fEyeY + g_fLift;
+    g_fLookZ = g_fEyeZ - 4.0 * std::cos(a);
+}
+
+// Space: pause the spin and the tilt oscillation.
+void Pause(CMainFrame* pFrame) {
+    pFrame->KillTimer(IDT_TILT_OSCILLATION);
+    g_fTilt = 0;
+    g_fSpinRate = 0;
+}
+
+// Insert: resume, spinning faster than at start.
+void Resume(CMainFrame* pFrame) {
+    pFrame->SetTimer(IDT_TILT_OSCILLATION, 70, nullptr);
+    g_fTilt = 0;
+    g_fSpinRate = 1.4f;
+}
+
+// Home: the attack, with a fresh beam; the hits so far are remembered.
+void StartAttack(CMainFrame* pFrame) {
+    pFrame->SetTimer(IDT_ATTACK, 100, nullptr);
+    g_fHitMark = g_fHitTicks;
+    g_fBeamLength = 0;
+    g_fBeamWidth = 0.1f;
+}
+
+// End: the closing sequence, without the beam.
+void StartClosingSequence(CMainFrame* pFrame) {
+    pFrame->SetTimer(IDT_CLOSING_SEQUENCE, 10, nullptr);
+    g_fBeamLength = 0;
+}
+
+// A: ride with the aircraft.
+void ChooseAircraftCamera(CMainFrame* pFrame) {
+    pFrame->KillTimer(IDT_RADAR_CAMERA);
+    pFrame->SetTimer(IDT_AIRCRAFT_CAMERA, 2, nullptr);
+}
+
+// S: sit in the radar.
+void ChooseRadarCamera(CMainFrame* pFrame) {
+    pFrame->KillTimer(IDT_AIRCRAFT_CAMERA);
+    pFrame->SetTimer(IDT_RADAR_CAMERA, 2, nullptr);
+}
+
+// D: back to the observer, in place of the look-at point that every key sets.
+void ChooseObserverCamera(CMainFrame* pFrame) {
+    pFrame->KillTimer(IDT_AIRCRAFT_CAMERA);
+    pFrame->KillTimer(IDT_RADAR_CAMERA);
+    PlaceCamera({0, 0, 5}, {0, 0, 0});
+}
+
+// The size of each of the three views beside the scope.
+void SetOuterViewSize(float fWidth, float fHeight) {
+    g_fTopLeftW = g_fTopRightW = g_fBottomRightW = fWidth;
+    g_fTopLeftH = g_fTopRightH = g_fBottomRightH = fHeight;
+}
+
+// M: the scope back to its quarter, the other views back to half the window.
+void RestoreScope(CMainFrame* pFrame) {
+    pFrame->KillTimer(IDT_SCOPE_ENLARGE);
+    pFrame->SetTimer(IDT_SCOPE_RESTORE, 50, nullptr);
+    SetOuterViewSize(float(pFrame->m_fWidth * 0.5), float(pFrame->m_fHeight * 0.5));
+}
+
+// N: the scope enlarged, the other views hidden.
+void EnlargeScope(CMainFrame* pFrame) {
+    pFrame->KillTimer(IDT_SCOPE_RESTORE);
+    pFrame->SetTimer(IDT_SCOPE_ENLARGE, 50, nullptr);
+    SetOuterViewSize(0, 0);
+}
+
+// Z: four views, announced by the help.
+void ShowFourViews(CMainFrame* pFrame) {
+    g_nViewCount = 4;
+    pFrame->MessageBox(kOpenViewsHelp, nullptr, MB_OK);
+}
+
 } // namespace
 
 void CMainFrame::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
@@ -58,108 +168,62 @@ void CMainFrame::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
     case VK_ESCAPE:
         PostMessage(WM_CLOSE, 0, 0);
         break;
-    case VK_SPACE: // pause
-        KillTimer(4);
-        g_fTilt = 0;
-        g_fSpinRate = 0;
+    case VK_SPACE:
+        Pause(this);
         break;
-    case VK_PRIOR: // look higher; past 60 the lift wraps to 0
-        g_fLift += g_fMoveStep * 0.25;
-        if (g_fLift > 60.0)
-            g_fLift = 0;
+    case VK_PRIOR:
+        LookHigher();
         break;
-    case VK_NEXT: // look lower; held at -60
-        g_fLift -= g_fMoveStep * 0.25;
-        if (g_fLift < -60.0)
-            g_fLift = -60;
+    case VK_NEXT:
+        LookLower();
         break;
-    case VK_END: // closing sequence
-        SetTimer(6, 10, nullptr);
-        g_fBeamLength = 0;
+    case VK_END:
+        StartClosingSequence(this);
         break;
-    case VK_HOME: // attack
-        SetTimer(5, 100, nullptr);
-        g_fHitMark = g_fHitTicks;
-        g_fBeamLength = 0;
-        g_fBeamWidth = 0.1f;
+    case VK_HOME:
+        StartAttack(this);
         break;
     case VK_LEFT: // one degree to the left
         g_fHeading -= 2.0 * g_fMoveStep;
         break;
-    case VK_UP: { // forward along the heading, in the horizontal plane
-        const double a = g_fHeading * kDegToRad;
-        g_fEyeX += g_fMoveStep * std::sin(a);
-        g_fEyeZ -= g_fMoveStep * std::cos(a);
+    case VK_UP:
+        MoveAlongHeading(g_fMoveStep);
         break;
-    }
     case VK_RIGHT: // one degree to the right
         g_fHeading += 2.0 * g_fMoveStep;
         break;
-    case VK_DOWN: { // backward along the heading
-        const double a = g_fHeading * kDegToRad;
-        g_fEyeX -= g_fMoveStep * std::sin(a);
-        g_fEyeZ += g_fMoveStep * std::cos(a);
+    case VK_DOWN:
+        MoveAlongHeading(-g_fMoveStep);
         break;
-    }
-    case VK_INSERT: // resume, spinning faster than at start
-        SetTimer(4, 70, nullptr);
-        g_fTilt = 0;
-        g_fSpinRate = 1.4f;
+    case VK_INSERT:
+        Resume(this);
         break;
     }
 
-    // Every key: the observer looks 4 units ahead along the heading, g_fLift above the eye.
-    const double a = g_fHeading * kDegToRad;
-    g_fLookX = g_fEyeX + 4.0 * std::sin(a);
-    g_fLookY = g_fEyeY + g_fLift;
-    g_fLookZ = g_fEyeZ - 4.0 * std::cos(a);
+    LookAhead();
 
     // Keys that choose the camera, the layout and the scope zoom, and the help.
     switch (nChar) {
-    case 'A': // ride with the aircraft
-        KillTimer(8);
-        SetTimer(7, 2, nullptr);
+    case 'A':
+        ChooseAircraftCamera(this);
         break;
-    case 'D': // back to the observer, in place of the look-at point above
-        KillTimer(7);
-        KillTimer(8);
-        g_fEyeX = 0;
-        g_fEyeY = 0;
-        g_fEyeZ = 5;
-        g_fLookX = 0;
-        g_fLookY = 0;
-        g_fLookZ = 0;
+    case 'D':
+        ChooseObserverCamera(this);
         break;
-    case 'M': // scope back to its quarter, the other views back to half size
-        KillTimer(10);
-        SetTimer(11, 50, nullptr);
-        g_fTopLeftW = m_fWidth * 0.5;
-        g_fTopRightW = m_fWidth * 0.5;
-        g_fBottomRightW = m_fWidth * 0.5;
-        g_fTopLeftH = m_fHeight * 0.5;
-        g_fTopRightH = m_fHeight * 0.5;
-        g_fBottomRightH = m_fHeight * 0.5;
+    case 'M':
+        RestoreScope(this);
         break;
-    case 'N': // scope enlarged, the other views hidden
-        KillTimer(11);
-        SetTimer(10, 50, nullptr);
-        g_fTopLeftW = 0;
-        g_fTopLeftH = 0;
-        g_fTopRightW = 0;
-        g_fTopRightH = 0;
-        g_fBottomRightW = 0;
-        g_fBottomRightH = 0;
+    case 'N':
+        EnlargeScope(this);
         break;
-    case 'S': // sit in the radar
-        KillTimer(7);
-        SetTimer(8, 2, nullptr);
+    case 'S':
+        ChooseRadarCamera(this);
         break;
     case 'X': // single view
         g_nViewCount = 0;
         break;
-    case 'Z': // four views, announced by the help
-        g_nViewCount = 4;
-        MessageBox(kOpenViewsHelp, nullptr, MB_OK);
+    case 'Z':
+        ShowFourViews(this);
         break;
     case VK_F1:
         MessageBox(kViewHelp, nullptr, MB_OK);
@@ -171,8 +235,8 @@ void CMainFrame::OnLButtonDown(UINT /*nFlags*/, CPoint /*point*/) {
     g_fStrutTipColor[1] = 0; // the swinging ends of the struts turn red
     g_fStrutTipColor[2] = 0;
     g_fBlipSize = 7.0f;
-    SetTimer(1, 100, nullptr);
-    SetTimer(4, 70, nullptr);
+    SetTimer(IDT_STRUT_SWING, 100, nullptr);
+    SetTimer(IDT_TILT_OSCILLATION, 70, nullptr);
     g_bStarted = 1;
     Default();
 }

@@ -1,5 +1,5 @@
-// The stepping oscillator shared by the tilt (timer 4) and the eye-height judder of the closing
-// sequence (timer 6).
+// The stepping oscillator shared by the tilt oscillation and the eye-height judder of the
+// closing sequence.
 #pragma once
 
 // One run of the two-step machine over a value fValue moving in steps of 0.5 between dLowBound

@@ -1,5 +1,6 @@
 #include "RenderProbe.h"
 
+#include "render/Circle.h"
 #include "render/Station.h"
 #include "scene/SceneState.h"
 

@@ -9,7 +9,7 @@ namespace {
 class AttackTest : public SceneTest {
 protected:
     // The state the radar start settles in: the build-up has run to its limits.
-    void SettleRadarStart() { Ticks(3, 40); }
+    void SettleRadarStart() { Ticks(IDT_EMISSION_BUILDUP, 40); }
 };
 
 struct AttackTick {
@@ -20,7 +20,7 @@ struct AttackTick {
     float fHits;
 };
 
-// The first attack after the radar start has settled, timer 5 alone.
+// The first attack after the radar start has settled, the attack's timer alone.
 const AttackTick kFirstAttack[] = {
     {1, 0.34, 0.40, 0.504, 0.616, 0, 40, 0.1, 0},
     {2, 0.38, 0.44, 0.552, 0.672, 0, 40, 0.1, 0},
@@ -55,11 +55,11 @@ const AttackTick kFirstAttack[] = {
 TEST_F(AttackTest, FirstAttackTickByTick) {
     SettleRadarStart();
     Key(VK_HOME);
-    EXPECT_EQ(TimerPeriod(5), 100u);
+    EXPECT_EQ(TimerPeriod(IDT_ATTACK), 100u);
     int nTicks = 0;
     for (const AttackTick& row : kFirstAttack) {
         while (nTicks < row.nTick) {
-            Tick(5);
+            Tick(IDT_ATTACK);
             ++nTicks;
         }
         SCOPED_TRACE(row.nTick);
@@ -86,7 +86,7 @@ TEST_F(AttackTest, FirstAttackTickByTick) {
 TEST_F(AttackTest, SecondAttackPassesTheBankBelowZero) {
     SettleRadarStart();
     Key(VK_HOME);
-    Ticks(5, 30);
+    Ticks(IDT_ATTACK, 30);
     Key(VK_HOME);
     EXPECT_EQ(g_fHitMark, 5.0f);
     EXPECT_EQ(g_fBeamLength, 0.0f);
@@ -97,7 +97,7 @@ TEST_F(AttackTest, SecondAttackPassesTheBankBelowZero) {
     int nFullLength = 0;
     for (int tick = 1; tick <= 30; ++tick) {
         const float fBefore = g_fPlaneBank;
-        Tick(5);
+        Tick(IDT_ATTACK);
         bTwoToMinusSix |= fBefore == 2.0f && g_fPlaneBank == -6.0f;
         fLowest = std::min(fLowest, g_fPlaneBank);
         if (!nFullLength && g_fBeamLength >= 5.6f)
@@ -116,7 +116,7 @@ TEST_F(AttackTest, AttackBeforeTheRadarStart) {
     Key(VK_HOME);
     int nFirstGrowth = 0;
     for (int tick = 1; tick <= 20 && !nFirstGrowth; ++tick) {
-        Tick(5);
+        Tick(IDT_ATTACK);
         if (g_fBeamLength > 0)
             nFirstGrowth = tick;
     }

@@ -29,7 +29,7 @@ TEST_F(CameraScopeTest, AircraftViewRidesAtWholeUnitDistances) {
         SCOPED_TRACE(testing::Message() << "tilt " << c.fTilt << " spin " << c.fSpin);
         g_fTilt = c.fTilt;
         g_fSpinAngle = c.fSpin;
-        Tick(7);
+        Tick(IDT_AIRCRAFT_CAMERA);
         EXPECT_NEAR(g_fEyeX, c.dX, 0.000002);
         EXPECT_EQ(g_fEyeY, float(c.dY));
         EXPECT_NEAR(g_fEyeZ, c.dZ, 0.000002);
@@ -44,7 +44,7 @@ TEST_F(CameraScopeTest, RadarViewLooksAtTheAircraftFromTheRadarCentre) {
         SCOPED_TRACE(testing::Message() << "tilt " << c.fTilt << " spin " << c.fSpin);
         g_fTilt = c.fTilt;
         g_fSpinAngle = c.fSpin;
-        Tick(8);
+        Tick(IDT_RADAR_CAMERA);
         EXPECT_NEAR(g_fLookX, c.dX, 0.000002);
         EXPECT_EQ(g_fLookY, float(c.dY));
         EXPECT_NEAR(g_fLookZ, c.dZ, 0.000002);
@@ -59,7 +59,7 @@ TEST_F(CameraScopeTest, RadarViewLooksAtTheAircraftFromTheRadarCentre) {
 TEST_F(CameraScopeTest, ScopeRingsCycleEvery16Ticks) {
     std::vector<int> restarts[3];
     for (int tick = 1; tick <= 48; ++tick) {
-        Tick(9);
+        Tick(IDT_SCOPE_RINGS);
         for (int i = 0; i < 3; ++i) {
             EXPECT_LT(g_fScopeRing[i], 0.8f);
             if (g_fScopeRing[i] == 0.0f)
@@ -74,24 +74,24 @@ TEST_F(CameraScopeTest, ScopeRingsCycleEvery16Ticks) {
     EXPECT_NEAR(g_fScopeRing[2], 0.2, 0.000001);
 }
 
-// The zoom ramps: from 2.0 timer 10 takes 21 steps to 0.9500009, timer 11 one step to 2.05,
+// The zoom ramps: from 2.0 enlarging takes 21 steps to 0.9500009, restoring one step to 2.05,
 // and from the enlarged scope 22 steps back to 2.05; the timers tick on without change.
 TEST_F(CameraScopeTest, ScopeDivisorRampsEndAndHold) {
     struct Case {
         const char* pszName;
-        int nEnlargedFirst; // ticks of timer 10 before the ramp
+        int nEnlargedFirst; // ticks of enlarging before the ramp
         UINT_PTR nIDEvent;
         int nSteps;
         double dEnd;
     } cases[] = {
-        {"enlarging", 0, 10, 21, 0.9500009},
-        {"restoring", 0, 11, 1, 2.05},
-        {"restoring the enlarged scope", 30, 11, 22, 2.05},
+        {"enlarging", 0, IDT_SCOPE_ENLARGE, 21, 0.9500009},
+        {"restoring", 0, IDT_SCOPE_RESTORE, 1, 2.05},
+        {"restoring the enlarged scope", 30, IDT_SCOPE_RESTORE, 22, 2.05},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
         g_fScopeDivisor = 2.0f;
-        Ticks(10, c.nEnlargedFirst);
+        Ticks(IDT_SCOPE_ENLARGE, c.nEnlargedFirst);
         int nSteps = 0;
         for (int tick = 1; tick <= 40; ++tick) {
             const float fBefore = g_fScopeDivisor;
@@ -105,12 +105,12 @@ TEST_F(CameraScopeTest, ScopeDivisorRampsEndAndHold) {
 
 // An id that no code starts changes nothing in the scene and starts no timer.
 TEST_F(CameraScopeTest, UnknownIdsChangeNothing) {
-    Ticks(3, 10);
+    Ticks(IDT_EMISSION_BUILDUP, 10);
     const CSceneSnapshot before = TakeSnapshot();
     for (UINT_PTR id : {UINT_PTR(0), UINT_PTR(12), UINT_PTR(99)}) {
         Tick(id);
         EXPECT_TRUE(TakeSnapshot() == before) << "id " << id;
-        for (UINT_PTR running = 1; running <= 11; ++running)
+        for (UINT_PTR running = IDT_STRUT_SWING; running <= IDT_SCOPE_RESTORE; ++running)
             EXPECT_EQ(TimerPeriod(running), 0u) << "timer " << running;
     }
 }

@@ -20,17 +20,18 @@ struct CClosingRun {
 
 class ClosingTest : public SceneTest {
 protected:
-    // Ticks timer 6 until it stops itself (at most 400 ticks); timers 2 and 5 are started
-    // before every tick, as timer 1 and an attack would keep them.
+    // Ticks the closing sequence until it stops itself (at most 400 ticks); the colour cycle and
+    // the attack are started before every tick, as the strut swing and an attack would keep them.
     CClosingRun RunClosing() {
         CClosingRun run;
-        for (int tick = 1; tick <= 400 && TimerPeriod(6); ++tick) {
-            Frame().SetTimer(2, 100, nullptr);
-            Frame().SetTimer(5, 100, nullptr);
+        for (int tick = 1; tick <= 400 && TimerPeriod(IDT_CLOSING_SEQUENCE); ++tick) {
+            Frame().SetTimer(IDT_COLOUR_CYCLE, 100, nullptr);
+            Frame().SetTimer(IDT_ATTACK, 100, nullptr);
             const float fAccel = g_fWaveAccel;
             const size_t nBoxes = m_boxes.size();
-            Tick(6);
-            run.bTimersStoppedEveryTick &= !TimerPeriod(2) && !TimerPeriod(5);
+            Tick(IDT_CLOSING_SEQUENCE);
+            run.bTimersStoppedEveryTick &=
+                !TimerPeriod(IDT_COLOUR_CYCLE) && !TimerPeriod(IDT_ATTACK);
             if (g_fWaveRed != 0.1f)
                 ++run.nShrinkTicks;
             if (g_fWaveAccel != fAccel)
@@ -52,10 +53,11 @@ TEST_F(ClosingTest, EndBeforeTheRadarStartGrowsAtOnceAndEndsWithTheFinalBox) {
     bool bClosedUnderTheBox = false;
     m_onBox = [this, &bClosedUnderTheBox] { bClosedUnderTheBox = PumpClosesTheWindow(); };
     Key(VK_END);
-    EXPECT_EQ(TimerPeriod(6), 10u);
+    EXPECT_EQ(TimerPeriod(IDT_CLOSING_SEQUENCE), 10u);
     EXPECT_EQ(g_fBeamLength, 0.0f);
 
-    Tick(6); // no shrinking phase: the first tick sets the ending colours and light
+    // No shrinking phase: the first tick sets the ending colours and light.
+    Tick(IDT_CLOSING_SEQUENCE);
     EXPECT_EQ(g_fWaveRed, 0.1f);
     EXPECT_EQ(g_fWaveGreen, 0.1f);
     EXPECT_EQ(g_fWaveBlue, 0.15f);
@@ -70,7 +72,7 @@ TEST_F(ClosingTest, EndBeforeTheRadarStartGrowsAtOnceAndEndsWithTheFinalBox) {
     EXPECT_EQ(run.nBoxAt + 1, 111);
     EXPECT_TRUE(run.bTimersStoppedEveryTick);
     EXPECT_GE(g_fWaveReach, 6.0f);
-    EXPECT_EQ(TimerPeriod(6), 0u);
+    EXPECT_EQ(TimerPeriod(IDT_CLOSING_SEQUENCE), 0u);
 
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0].text, "To be continued...");
@@ -91,12 +93,12 @@ TEST_F(ClosingTest, ShrinkingPhaseThenGrowthToTheFinalBox) {
     };
     const Case cases[] = {
         {"before the radar start", [] {}, 0},
-        {"after the radar start", [this] { Ticks(3, 40); }, 10},
+        {"after the radar start", [this] { Ticks(IDT_EMISSION_BUILDUP, 40); }, 10},
         {"after an attack",
          [this] {
-             Ticks(3, 40);
+             Ticks(IDT_EMISSION_BUILDUP, 40);
              Key(VK_HOME);
-             Ticks(5, 30);
+             Ticks(IDT_ATTACK, 30);
          },
          14},
     };
@@ -122,7 +124,7 @@ TEST_F(ClosingTest, ShrinkingPhaseThenGrowthToTheFinalBox) {
 // off and the eye height judders 0, 0.5, 0.5, 0, ... (the first run resets the markers).
 TEST_F(ClosingTest, EmissionPastTheDishSwitchesBlendingOffAndJuddersTheEye) {
     Key(VK_END);
-    Ticks(6, 60);
+    Ticks(IDT_CLOSING_SEQUENCE, 60);
     EXPECT_LT(g_fEmitterZ, 3.8f);
     EXPECT_TRUE(glIsEnabled(GL_BLEND));
     EXPECT_EQ(g_fEyeY, 0.0f);
@@ -130,7 +132,7 @@ TEST_F(ClosingTest, EmissionPastTheDishSwitchesBlendingOffAndJuddersTheEye) {
     const float judder[] = {0, 0.5f, 0.5f, 0, 0.5f, 0.5f, 0, 0.5f};
     for (float fEyeY : judder) {
         glEnable(GL_BLEND);
-        Tick(6);
+        Tick(IDT_CLOSING_SEQUENCE);
         EXPECT_GT(g_fEmitterZ, 3.8f);
         EXPECT_FALSE(glIsEnabled(GL_BLEND));
         EXPECT_EQ(g_fEyeY, fEyeY);
@@ -138,7 +140,7 @@ TEST_F(ClosingTest, EmissionPastTheDishSwitchesBlendingOffAndJuddersTheEye) {
 
     // An eye at a whole height of 1 to 4 (the aircraft view) does not move.
     g_fEyeY = 3;
-    Ticks(6, 3);
+    Ticks(IDT_CLOSING_SEQUENCE, 3);
     EXPECT_EQ(g_fEyeY, 3.0f);
 }
 
@@ -146,10 +148,10 @@ TEST_F(ClosingTest, EmissionPastTheDishSwitchesBlendingOffAndJuddersTheEye) {
 // it is.
 TEST_F(ClosingTest, SecondEndContinuesTheSequence) {
     Key(VK_END);
-    Ticks(6, 50);
+    Ticks(IDT_CLOSING_SEQUENCE, 50);
     const float fWave = g_fWaveReach, fAccel = g_fWaveAccel, fEmitter = g_fEmitterZ;
     Key(VK_END);
-    EXPECT_EQ(TimerPeriod(6), 10u);
+    EXPECT_EQ(TimerPeriod(IDT_CLOSING_SEQUENCE), 10u);
     EXPECT_EQ(g_fWaveReach, fWave);
     EXPECT_EQ(g_fWaveAccel, fAccel);
     EXPECT_EQ(g_fEmitterZ, fEmitter);

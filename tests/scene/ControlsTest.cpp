@@ -17,8 +17,6 @@ const std::string kViewHelp =
     u8"(按F1键显示此视区帮助)";
 const std::string kOpenViewsHelp = u8"接下来将开放视区\n\n" + kViewHelp;
 
-const double kPi = 3.1415926;
-
 } // namespace
 
 // Page Up wraps past 60 to 0; Page Down is held at -60; the look-at point follows the lift.
@@ -101,7 +99,7 @@ TEST_F(ControlsTest, KeyWithoutAnEntryOnlyMovesTheLookAtPoint) {
     EXPECT_NEAR(g_fLookZ, 1, 0.000001);
     g_fLookX = expected.values[3], g_fLookY = expected.values[4], g_fLookZ = expected.values[5];
     EXPECT_TRUE(TakeSnapshot() == expected);
-    for (UINT_PTR id = 1; id <= 11; ++id)
+    for (UINT_PTR id = IDT_STRUT_SWING; id <= IDT_SCOPE_RESTORE; ++id)
         EXPECT_EQ(TimerPeriod(id), 0u) << "timer " << id;
     EXPECT_TRUE(m_boxes.empty());
     EXPECT_FALSE(PumpClosesTheWindow());
@@ -115,8 +113,8 @@ TEST_F(ControlsTest, ObserverViewThenAnotherKey) {
     g_fHeading = 90;
     g_fLift = -2;
     Key('D');
-    EXPECT_EQ(TimerPeriod(7), 0u);
-    EXPECT_EQ(TimerPeriod(8), 0u);
+    EXPECT_EQ(TimerPeriod(IDT_AIRCRAFT_CAMERA), 0u);
+    EXPECT_EQ(TimerPeriod(IDT_RADAR_CAMERA), 0u);
     EXPECT_EQ(g_fEyeX, 0.0f);
     EXPECT_EQ(g_fEyeY, 0.0f);
     EXPECT_EQ(g_fEyeZ, 5.0f);
@@ -132,30 +130,30 @@ TEST_F(ControlsTest, ObserverViewThenAnotherKey) {
     EXPECT_NEAR(g_fLookZ, 5, 0.000001);
 }
 
-// The camera keys: A rides with the aircraft (timer 7), S sits in the radar (timer 8), each
-// stopping the other; D stops both.
+// The camera keys: A rides with the aircraft, S sits in the radar, each stopping the other; D
+// stops both.
 TEST_F(ControlsTest, CameraKeysChooseTheTimer) {
     struct Step {
         UINT nChar;
-        UINT nTimer7, nTimer8;
+        UINT nAircraftPeriod, nRadarPeriod;
     } steps[] = {{'A', 2, 0}, {'S', 0, 2}, {'A', 2, 0}, {'D', 0, 0}, {'S', 0, 2}, {'D', 0, 0}};
     for (const Step& s : steps) {
         Key(s.nChar);
-        EXPECT_EQ(TimerPeriod(7), s.nTimer7) << char(s.nChar);
-        EXPECT_EQ(TimerPeriod(8), s.nTimer8) << char(s.nChar);
+        EXPECT_EQ(TimerPeriod(IDT_AIRCRAFT_CAMERA), s.nAircraftPeriod) << char(s.nChar);
+        EXPECT_EQ(TimerPeriod(IDT_RADAR_CAMERA), s.nRadarPeriod) << char(s.nChar);
     }
 }
 
 // Space pauses, Insert resumes with the faster spin; both set the tilt to 0.
 TEST_F(ControlsTest, SpaceThenInsert) {
     Frame().OnLButtonDown(0, CPoint(0, 0));
-    Ticks(4, 10);
+    Ticks(IDT_TILT_OSCILLATION, 10);
     Key(VK_SPACE);
-    EXPECT_EQ(TimerPeriod(4), 0u);
+    EXPECT_EQ(TimerPeriod(IDT_TILT_OSCILLATION), 0u);
     EXPECT_EQ(g_fTilt, 0.0f);
     EXPECT_EQ(g_fSpinRate, 0.0f);
     Key(VK_INSERT);
-    EXPECT_EQ(TimerPeriod(4), 70u);
+    EXPECT_EQ(TimerPeriod(IDT_TILT_OSCILLATION), 70u);
     EXPECT_EQ(g_fTilt, 0.0f);
     EXPECT_EQ(g_fSpinRate, 1.4f);
     Key(VK_SPACE);
@@ -170,16 +168,16 @@ TEST_F(ControlsTest, HomeAndEnd) {
     g_fBeamLength = 6.3f;
     g_fBeamWidth = -0.00000000045f;
     Key(VK_HOME);
-    EXPECT_EQ(TimerPeriod(5), 100u);
+    EXPECT_EQ(TimerPeriod(IDT_ATTACK), 100u);
     EXPECT_EQ(g_fHitMark, 5.0f);
     EXPECT_EQ(g_fBeamLength, 0.0f);
     EXPECT_EQ(g_fBeamWidth, 0.1f);
 
     g_fBeamLength = 3;
     Key(VK_END);
-    EXPECT_EQ(TimerPeriod(6), 10u);
+    EXPECT_EQ(TimerPeriod(IDT_CLOSING_SEQUENCE), 10u);
     EXPECT_EQ(g_fBeamLength, 0.0f);
-    EXPECT_EQ(TimerPeriod(5), 100u); // the closing sequence itself stops the attack
+    EXPECT_EQ(TimerPeriod(IDT_ATTACK), 100u); // the closing sequence itself stops the attack
 }
 
 // N enlarges the scope and hides the other views; M restores them to half the window,
@@ -192,20 +190,20 @@ TEST_F(ControlsTest, ScopeZoomKeys) {
             EXPECT_EQ(f, fH);
     };
     Key('M');
-    EXPECT_EQ(TimerPeriod(11), 50u);
-    EXPECT_EQ(TimerPeriod(10), 0u);
+    EXPECT_EQ(TimerPeriod(IDT_SCOPE_RESTORE), 50u);
+    EXPECT_EQ(TimerPeriod(IDT_SCOPE_ENLARGE), 0u);
     expectSizes(512, 384);
-    Tick(11);
+    Tick(IDT_SCOPE_RESTORE);
     EXPECT_EQ(g_fScopeDivisor, 2.05f);
 
     Key('N');
-    EXPECT_EQ(TimerPeriod(10), 50u);
-    EXPECT_EQ(TimerPeriod(11), 0u);
+    EXPECT_EQ(TimerPeriod(IDT_SCOPE_ENLARGE), 50u);
+    EXPECT_EQ(TimerPeriod(IDT_SCOPE_RESTORE), 0u);
     expectSizes(0, 0);
 
     Key('M');
-    EXPECT_EQ(TimerPeriod(11), 50u);
-    EXPECT_EQ(TimerPeriod(10), 0u);
+    EXPECT_EQ(TimerPeriod(IDT_SCOPE_RESTORE), 50u);
+    EXPECT_EQ(TimerPeriod(IDT_SCOPE_ENLARGE), 0u);
     expectSizes(512, 384);
 }
 
@@ -233,7 +231,7 @@ TEST_F(ControlsTest, LayoutKeysAndHelpBoxes) {
         EXPECT_EQ(m_boxes[i].caption, AfxGetAppName()); // no caption of their own
         EXPECT_EQ(m_boxes[i].nViewCount, viewCounts[i]);
     }
-    for (UINT_PTR id = 1; id <= 11; ++id)
+    for (UINT_PTR id = IDT_STRUT_SWING; id <= IDT_SCOPE_RESTORE; ++id)
         EXPECT_EQ(TimerPeriod(id), 0u) << "timer " << id;
 }
 
@@ -251,15 +249,15 @@ TEST_F(ControlsTest, LeftButtonStartsTheRadar) {
     EXPECT_EQ(g_fStrutTipColor[1], 0.0f);
     EXPECT_EQ(g_fStrutTipColor[2], 0.0f);
     EXPECT_EQ(g_fBlipSize, 7.0f);
-    EXPECT_EQ(TimerPeriod(1), 100u);
-    EXPECT_EQ(TimerPeriod(4), 70u);
+    EXPECT_EQ(TimerPeriod(IDT_STRUT_SWING), 100u);
+    EXPECT_EQ(TimerPeriod(IDT_TILT_OSCILLATION), 70u);
     EXPECT_EQ(g_bStarted, 1);
 
-    Ticks(2, 20);
+    Ticks(IDT_COLOUR_CYCLE, 20);
     EXPECT_GT(g_fStrutTipColor[1], 0.3f);
     Frame().OnLButtonDown(0, CPoint(5, 5));
     EXPECT_EQ(g_fStrutTipColor[1], 0.0f);
     EXPECT_EQ(g_fStrutTipColor[2], 0.0f);
-    Ticks(2, 51);
+    Ticks(IDT_COLOUR_CYCLE, 51);
     EXPECT_EQ(g_fStrutTipColor[1], 1.0199996f);
 }

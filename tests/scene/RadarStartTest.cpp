@@ -11,10 +11,10 @@ TEST_F(RadarStartTest, StrutsSwingIn33StepsAndStartTheColourCycleFromTick25) {
     for (int tick = 1; tick <= 45; ++tick) {
         SCOPED_TRACE(tick);
         const float fBefore = g_fStrutAngle;
-        Frame().KillTimer(2); // shows that every tick from the 25th starts it again
-        Tick(1);
+        Frame().KillTimer(IDT_COLOUR_CYCLE); // shows that every tick from the 25th starts it again
+        Tick(IDT_STRUT_SWING);
         nSteps += g_fStrutAngle != fBefore;
-        EXPECT_EQ(TimerPeriod(2), tick >= 25 ? 100u : 0u);
+        EXPECT_EQ(TimerPeriod(IDT_COLOUR_CYCLE), tick >= 25 ? 100u : 0u);
         if (tick == 25) {
             EXPECT_EQ(g_fStrutAngle, 0.4090615f);
         }
@@ -30,9 +30,9 @@ TEST_F(RadarStartTest, ColourCycleOf51TicksStartsTheBuildUpInItsSecondHalf) {
     for (int tick = 1; tick <= 102; ++tick) {
         SCOPED_TRACE(tick);
         const int nPhase = (tick - 1) % 51 + 1;
-        Frame().KillTimer(3);
-        Tick(2);
-        EXPECT_EQ(TimerPeriod(3), nPhase >= 26 ? 50u : 0u);
+        Frame().KillTimer(IDT_EMISSION_BUILDUP);
+        Tick(IDT_COLOUR_CYCLE);
+        EXPECT_EQ(TimerPeriod(IDT_EMISSION_BUILDUP), nPhase >= 26 ? 50u : 0u);
         if (nPhase == 50) {
             EXPECT_GT(g_fStrutBaseColor[1], 0.0f);
             EXPECT_NEAR(g_fStrutBaseColor[1], 0.00000036, 0.00000001);
@@ -57,7 +57,7 @@ TEST_F(RadarStartTest, BuildUpStopsAfter30_36_38_40Ticks) {
         float before[4];
         for (int i = 0; i < 4; ++i)
             before[i] = *values[i];
-        Tick(3);
+        Tick(IDT_EMISSION_BUILDUP);
         for (int i = 0; i < 4; ++i)
             if (*values[i] != before[i])
                 lastGrowth[i] = tick;
@@ -72,7 +72,7 @@ TEST_F(RadarStartTest, BuildUpStopsAfter30_36_38_40Ticks) {
     EXPECT_NEAR(g_fRingRadius[2], 0.56, 0.0000001);
 
     g_fWaveReach = 0.25f; // brought back below its limit by another strand: grows again
-    Tick(3);
+    Tick(IDT_EMISSION_BUILDUP);
     EXPECT_NEAR(g_fWaveReach, 0.26, 0.0000001);
 }
 
@@ -90,7 +90,7 @@ float TiltOnRun(int nRun) {
 
 TEST_F(RadarStartTest, TiltTriangleWaveOf161Runs) {
     for (int tick = 1; tick <= 3 * 161; ++tick) {
-        Tick(4);
+        Tick(IDT_TILT_OSCILLATION);
         ASSERT_EQ(g_fTilt, TiltOnRun(tick)) << "tick " << tick;
     }
 }
@@ -101,19 +101,19 @@ TEST_F(RadarStartTest, TiltRecoversAfterSpaceOrInsertAnywhereInTheCycle) {
     for (int nBefore = 0; nBefore <= 161; ++nBefore) {
         SCOPED_TRACE(nBefore);
         ResetScene();
-        Ticks(4, nBefore);
+        Ticks(IDT_TILT_OSCILLATION, nBefore);
         Key(nBefore % 2 ? VK_SPACE : VK_INSERT);
         ASSERT_EQ(g_fTilt, 0.0f);
 
         int nAtZero = 0;
         for (; g_fTilt == 0.0f && nAtZero < 3; ++nAtZero)
-            Tick(4);
+            Tick(IDT_TILT_OSCILLATION);
         EXPECT_LE(nAtZero, 2);
         EXPECT_EQ(g_fTilt, -0.5f);
         for (int i = 0; i < 79; ++i)
-            Tick(4);
+            Tick(IDT_TILT_OSCILLATION);
         EXPECT_EQ(g_fTilt, -40.0f);
-        Tick(4);
+        Tick(IDT_TILT_OSCILLATION);
         EXPECT_EQ(g_fTilt, -39.5f);
     }
 }

@@ -6,7 +6,10 @@
 #include <GL/gl.h>
 
 namespace {
-const UINT_PTR kTimerIds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+const UINT_PTR kTimerIds[] = {IDT_STRUT_SWING,      IDT_COLOUR_CYCLE, IDT_EMISSION_BUILDUP,
+                              IDT_TILT_OSCILLATION, IDT_ATTACK,       IDT_CLOSING_SEQUENCE,
+                              IDT_AIRCRAFT_CAMERA,  IDT_RADAR_CAMERA, IDT_SCOPE_RINGS,
+                              IDT_SCOPE_ENLARGE,    IDT_SCOPE_RESTORE};
 } // namespace
 
 void ResetScene() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/MainFrame.h"
+#include "scene/TimerIds.h"
 #include "tests/support/TestFrame.h"
 
 #include <functional>
@@ -41,7 +42,7 @@ protected:
     void TearDown() override;
 
     CMainFrame& Frame();
-    // The period of a running timer of the frame, or 0 when it does not run.
+    // The period of a running timer of the frame (an IDT_ id), or 0 when it does not run.
     UINT TimerPeriod(UINT_PTR nIDEvent);
     // Stops every timer the handlers use, so the next test starts with none running.
     void StopTimers();
