@@ -58,15 +58,22 @@ after=$(count "$E2E_WORK/started.png" "$text_area" 'r==1&&g==1&&b==1')
 
 # Z: the four-view layout, after its help box. The bottom-left view shows only the scope: a
 # violet disc with green rings, cross and sector. The scope is lit, so its brightness follows
-# the light; the checks compare the colour channels with each other.
+# the light as the scene turns, and the disc is dark at times; the checks compare the colour
+# channels with each other, on the brightest of the screenshots of a few seconds.
 e2e_key "$main" z
 e2e_dismiss_box "four-view help"
-sleep 3
-import -window "$main" "$E2E_WORK/four.png"
-violet=$(count "$E2E_WORK/four.png" 512x384+0+384 'b>g+0.1&&r>g+0.05')
+violet=0 green=0
+for _ in $(seq 20); do
+    import -window "$main" "$E2E_WORK/four.png"
+    v=$(count "$E2E_WORK/four.png" 512x384+0+384 'b>g+0.1&&r>g+0.05')
+    g=$(count "$E2E_WORK/four.png" 512x384+0+384 'g>0.12&&g>2*b&&g>1.5*r')
+    [ "$v" -gt "$violet" ] && violet=$v
+    [ "$g" -gt "$green" ] && green=$g
+    [ "$violet" -gt 20000 ] && [ "$green" -gt 2000 ] && break
+    sleep 0.5
+done
 [ "$violet" -gt 20000 ] && e2e_pass "$violet violet scope pixels" ||
     e2e_fail "only $violet violet pixels in the scope view"
-green=$(count "$E2E_WORK/four.png" 512x384+0+384 'g>0.12&&g>2*b&&g>1.5*r')
 [ "$green" -gt 2000 ] && e2e_pass "$green green scope pixels" ||
     e2e_fail "only $green green pixels in the scope view"
 
