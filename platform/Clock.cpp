@@ -1,6 +1,6 @@
 #include "platform/Clock.h"
 
-#include "platform/Queue.h"
+#include "platform/internal/Queue.h"
 
 #include <SDL.h>
 

@@ -4,7 +4,7 @@
 #include "platform/DisplayMode.h"
 
 #include "platform/Seams.h"
-#include "platform/WindowObject.h"
+#include "platform/internal/WindowObject.h"
 
 namespace {
 BOOL g_bFullScreenMode = FALSE;

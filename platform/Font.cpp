@@ -1,6 +1,6 @@
 #include "platform/Font.h"
 
-#include "platform/Gbk.h"
+#include "platform/internal/Gbk.h"
 
 #include <cstring>
 #include <fontconfig/fontconfig.h>

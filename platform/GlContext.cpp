@@ -5,7 +5,7 @@
 
 #include "platform/ErrorText.h"
 #include "platform/Seams.h"
-#include "platform/WindowObject.h"
+#include "platform/internal/WindowObject.h"
 
 #include <GL/gl.h>
 #include <algorithm>

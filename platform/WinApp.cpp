@@ -1,8 +1,8 @@
 #include "platform/WinApp.h"
 
 #include "platform/ErrorText.h"
-#include "platform/Queue.h"
-#include "platform/WindowObject.h"
+#include "platform/internal/Queue.h"
+#include "platform/internal/WindowObject.h"
 #include "res/Version.h"
 
 #include <csignal>

@@ -1,8 +1,8 @@
-#include "platform/WindowObject.h"
+#include "platform/internal/WindowObject.h"
 
 #include "platform/ErrorText.h"
-#include "platform/Gbk.h"
-#include "platform/X11.h"
+#include "platform/internal/Gbk.h"
+#include "platform/internal/X11.h"
 #include "res/AppIcon.h"
 
 #include <algorithm>

@@ -1,14 +1,14 @@
 // Modal message boxes: a GTK dialog run by a loop of our own, so that the thread's timer ticks
 // and messages go on being dispatched while the box waits for its answer.
-#include "platform/MessageBox.h"
+#include "platform/internal/MessageBox.h"
 
-#include "platform/Gbk.h"
-#include "platform/MessagePump.h"
-#include "platform/Queue.h"
 #include "platform/WinApp.h"
-#include "platform/WindowObject.h"
 #include "platform/Wnd.h"
-#include "platform/X11.h"
+#include "platform/internal/Gbk.h"
+#include "platform/internal/MessagePump.h"
+#include "platform/internal/Queue.h"
+#include "platform/internal/WindowObject.h"
+#include "platform/internal/X11.h"
 
 #include <clocale>
 #include <cstdio>

@@ -1,8 +1,8 @@
-#include "platform/X11.h"
+#include "platform/internal/X11.h"
 
 #include "platform/ErrorText.h"
-#include "platform/Queue.h"
-#include "platform/WindowObject.h"
+#include "platform/internal/Queue.h"
+#include "platform/internal/WindowObject.h"
 
 #include <SDL_syswm.h>
 #include <algorithm>

@@ -1,9 +1,9 @@
 // Window-system events as window messages: keys as virtual-key codes (every key has one;
 // auto-repeat as repeated key-downs; F10 and Alt combinations as system keys), the left button,
 // focus as activation, size, close and expose.
-#include "platform/Queue.h"
-#include "platform/WindowObject.h"
-#include "platform/X11.h"
+#include "platform/internal/Queue.h"
+#include "platform/internal/WindowObject.h"
+#include "platform/internal/X11.h"
 
 #include <cstddef>
 #include <poll.h>
