@@ -1,5 +1,6 @@
 #include "platform/ErrorText.h"
 #include "platform/WinApp.h"
+#include "platform/internal/ErrorText.h"
 #include "platform/internal/WindowObject.h"
 #include "res/Version.h"
 

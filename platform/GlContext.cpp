@@ -3,8 +3,8 @@
 // check the request and record the choice; the context is SDL's.
 #include "platform/GlContext.h"
 
-#include "platform/ErrorText.h"
 #include "platform/Seams.h"
+#include "platform/internal/ErrorText.h"
 #include "platform/internal/WindowObject.h"
 
 #include <GL/gl.h>

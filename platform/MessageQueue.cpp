@@ -4,11 +4,11 @@
 // is therefore generated only when nothing else waits, and it is taken when it is removed, so a
 // timer never has more than one tick pending.
 #include "platform/Clock.h"
-#include "platform/Timers.h"
 #include "platform/WinApp.h"
 #include "platform/internal/MessageBox.h"
 #include "platform/internal/MessagePump.h"
 #include "platform/internal/Queue.h"
+#include "platform/internal/TimerPump.h"
 #include "platform/internal/WindowObject.h"
 
 #include <algorithm>

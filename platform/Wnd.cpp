@@ -3,6 +3,7 @@
 #include "platform/Seams.h"
 #include "platform/internal/MessageBox.h"
 #include "platform/internal/Queue.h"
+#include "platform/internal/TimerPump.h"
 #include "platform/internal/WindowObject.h"
 
 #include <algorithm>

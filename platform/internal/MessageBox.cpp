@@ -2,6 +2,7 @@
 // and messages go on being dispatched while the box waits for its answer.
 #include "platform/internal/MessageBox.h"
 
+#include "platform/Seams.h"
 #include "platform/WinApp.h"
 #include "platform/Wnd.h"
 #include "platform/internal/Gbk.h"
@@ -14,14 +15,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtk/gtk.h>
-#include <utility>
 #ifdef GDK_WINDOWING_X11
 #include <gdk/gdkx.h>
 #endif
 
 namespace {
 
-AfxMessageBoxHook g_hookMessageBox;
 int g_nOpenBoxes = 0;
 
 // A box's loop sleeps until something comes for it. Where the program's windows are not X11
@@ -334,15 +333,11 @@ int AfxShowMessageBox(HWND hOwner, LPCSTR lpszText, LPCSTR lpszCaption, UINT nTy
     const std::string caption = CaptionShown(lpszCaption);
     COpenBox openBox;
     // A copy, so that a hook may replace itself while it answers.
-    if (const AfxMessageBoxHook hook = g_hookMessageBox)
+    if (const AfxMessageBoxHook hook = AfxGetMessageBoxHook())
         return hook(hOwner, text, caption, nType);
     if (!OpenDisplay())
         return ReportOnStandardError(text, caption, nType);
     return RunDialog(hOwner, text, caption, nType);
-}
-
-void AfxSetMessageBoxHook(AfxMessageBoxHook hook) {
-    g_hookMessageBox = std::move(hook);
 }
 
 int AfxOpenMessageBoxes() {

@@ -33,5 +33,8 @@ void AfxFocusedBoxClosed();
 // the focus while a box is open is judged once both have been read after it.
 void AfxWindowEventsRead();
 void AfxBoxEventsRead();
+// Blocks up to dwMilliseconds or until a window-system event arrives, through the clock source
+// where a test installed one (platform/Clock.cpp).
+void AfxWaitForEvents(DWORD dwMilliseconds);
 // Sleeps up to dwMilliseconds until SDL has an event, which then goes into the queue.
 void AfxWaitForWindowEvent(DWORD dwMilliseconds);

@@ -1,6 +1,6 @@
 #include "platform/internal/WindowObject.h"
 
-#include "platform/ErrorText.h"
+#include "platform/internal/ErrorText.h"
 #include "platform/internal/Gbk.h"
 #include "platform/internal/X11.h"
 #include "res/AppIcon.h"

@@ -1,6 +1,6 @@
 #include "platform/internal/X11.h"
 
-#include "platform/ErrorText.h"
+#include "platform/internal/ErrorText.h"
 #include "platform/internal/Queue.h"
 #include "platform/internal/WindowObject.h"
 

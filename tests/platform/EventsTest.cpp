@@ -1,5 +1,5 @@
 // Window-system events as window messages, and the round of a modal box's loop.
-#include "platform/internal/MessageBox.h"
+#include "platform/Seams.h"
 #include "platform/internal/MessagePump.h"
 #include "tests/platform/TestWindow.h"
 #include "tests/support/FakeClock.h"

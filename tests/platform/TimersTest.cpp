@@ -2,6 +2,7 @@
 #include "platform/Timers.h"
 #include "platform/WinApp.h"
 #include "platform/internal/MessagePump.h"
+#include "platform/internal/TimerPump.h"
 #include "tests/platform/TestWindow.h"
 #include "tests/support/FakeClock.h"
 

@@ -1,6 +1,6 @@
 #include "tests/support/FakeClock.h"
 
-#include "platform/Clock.h"
+#include "platform/Seams.h"
 #include "platform/internal/MessagePump.h"
 
 CFakeClock::CFakeClock(LARGE_INTEGER nFrequency, DWORD dwStartMs)

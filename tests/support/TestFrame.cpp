@@ -1,7 +1,7 @@
 #include "tests/support/TestFrame.h"
 
+#include "platform/Seams.h"
 #include "platform/WinApp.h"
-#include "platform/internal/MessageBox.h"
 #include "platform/internal/MessagePump.h"
 
 int CTestFrame::DefaultAnswer(const CTestBox& box) {
