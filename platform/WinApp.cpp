@@ -1,6 +1,7 @@
 #include "platform/WinApp.h"
 
 #include "platform/ErrorText.h"
+#include "platform/internal/DisplayKind.h"
 #include "platform/internal/Queue.h"
 #include "platform/internal/WindowObject.h"
 #include "res/Version.h"
@@ -74,17 +75,17 @@ LPCSTR AfxGetAppName() {
 BOOL AfxOpenDisplay() {
     if (AfxInitPlatform())
         return TRUE;
-    // SDL's own words for a display it could not open ("x11 not available") say nothing that
-    // the display's name does not; only the platform's own reasons are added.
     const char* pszReason = AfxGetErrorText();
-    const char* pszX11 = std::getenv("DISPLAY");
-    const char* pszWayland = std::getenv("WAYLAND_DISPLAY");
-    if (!pszX11 && !pszWayland)
+    const AfxDisplayKind kind = AfxGetDisplayKind();
+    if (kind == AFX_DISPLAY_NONE) {
         std::fprintf(stderr, "%s: no display: %s\n", RADARSCENE_PROGRAM, pszReason);
-    else
-        std::fprintf(stderr, "%s: cannot open %sdisplay '%s'%s%s\n", RADARSCENE_PROGRAM,
-                     pszX11 ? "" : "Wayland ", pszX11 ? pszX11 : pszWayland, *pszReason ? ": " : "",
-                     pszReason);
+        return FALSE;
+    }
+    const char* pszWhat = kind == AFX_DISPLAY_X11       ? "display"
+                          : kind == AFX_DISPLAY_WAYLAND ? "Wayland display"
+                                                        : "video driver";
+    std::fprintf(stderr, "%s: cannot open %s '%s'%s%s\n", RADARSCENE_PROGRAM, pszWhat,
+                 AfxGetDisplayName(), *pszReason ? ": " : "", pszReason);
     return FALSE;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/internal/X11.h"
 
+#include "platform/internal/DisplayKind.h"
 #include "platform/internal/ErrorText.h"
 #include "platform/internal/Queue.h"
 #include "platform/internal/WindowObject.h"
@@ -151,8 +152,8 @@ BOOL AfxX11DisplayAnswers(DWORD dwMilliseconds) {
 
 BOOL AfxX11LocalServerExists() {
     // ":N", ":N.S" or "unix:N": the server listens on /tmp/.X11-unix/XN.
-    const char* pszDisplay = std::getenv("DISPLAY");
-    const char* pszColon = pszDisplay ? std::strchr(pszDisplay, ':') : nullptr;
+    const char* pszDisplay = AfxGetDisplayName();
+    const char* pszColon = std::strchr(pszDisplay, ':');
     if (!pszColon || (pszColon != pszDisplay && std::strncmp(pszDisplay, "unix:", 5) != 0))
         return FALSE;
     const std::string strSocket =
