@@ -197,16 +197,13 @@ BOOL AfxWaitMessageTimeout(DWORD dwMilliseconds) {
     return WaitUntil(FALSE, dwMilliseconds);
 }
 
-BOOL CWinApp::PumpMessage() {
-    MSG msg;
-    while (!NextMessage(&msg, TRUE))
+BOOL AfxGetMessage(MSG* pMsg) {
+    while (!NextMessage(pMsg, TRUE))
         WaitMessage();
-    if (msg.message == WM_QUIT) {
-        g_nQuitCode = int(msg.wParam);
-        return FALSE;
-    }
-    AfxDispatchMessage(msg);
-    return TRUE;
+    if (pMsg->message != WM_QUIT)
+        return TRUE;
+    g_nQuitCode = int(pMsg->wParam);
+    return FALSE;
 }
 
 int AfxPumpModal(HWND hDisabled) {

@@ -56,6 +56,14 @@ int CWinApp::Run() {
     return ExitInstance();
 }
 
+BOOL CWinApp::PumpMessage() {
+    MSG msg;
+    if (!AfxGetMessage(&msg))
+        return FALSE;
+    AfxDispatchMessage(msg);
+    return TRUE;
+}
+
 int CWinApp::ExitInstance() {
     return AfxGetQuitCode();
 }

@@ -13,6 +13,9 @@ void AfxPurgeWindowMessages(HWND hWnd);
 // the main window once no handler runs and no box is open (before the main window exists, the
 // close request ends the program).
 void AfxCollectEvents();
+// Takes the next message, waiting until one comes; FALSE when it is the quit request, whose code
+// then becomes the program's exit code.
+BOOL AfxGetMessage(MSG* pMsg);
 // Hands a message to its window object.
 void AfxDispatchMessage(const MSG& msg);
 // The exit code carried by the quit request that the pump took last.
