@@ -28,7 +28,7 @@ const AFX_MSGMAP_ENTRY g_appEntries[] = {{0, nullptr}};
 
 CWinApp::CWinApp(LPCSTR lpszAppName)
     : m_pMainWnd(nullptr), m_nCmdShow(SW_SHOWNORMAL),
-      m_pszAppName(lpszAppName ? lpszAppName : RADARSCENE_APP_NAME), m_pszRegistryKey(nullptr) {
+      m_pszAppName(lpszAppName ? lpszAppName : RADARSCENE_APP_NAME) {
     g_pApp = this;
 }
 
@@ -68,9 +68,9 @@ int CWinApp::ExitInstance() {
     return AfxGetQuitCode();
 }
 
-void CWinApp::SetRegistryKey(LPCSTR lpszRegistryKey) {
-    m_pszRegistryKey = lpszRegistryKey;
-}
+// The program keeps no settings, so there is nothing to keep under the key: the name is not
+// recorded.
+void CWinApp::SetRegistryKey(LPCSTR) {}
 
 CWinApp* AfxGetApp() {
     return g_pApp;

@@ -196,7 +196,7 @@ void Key(HWND hWnd, const SDL_KeyboardEvent& e) {
 void Button(HWND hWnd, const SDL_MouseButtonEvent& e, UINT message) {
     if (e.button != SDL_BUTTON_LEFT)
         return;
-    const WPARAM wParam = message == WM_LBUTTONDOWN ? 1 /* MK_LBUTTON */ : 0;
+    const WPARAM wParam = message == WM_LBUTTONDOWN ? WPARAM(MK_LBUTTON) : 0;
     AfxQueueMessage(hWnd, message, wParam, MAKELPARAM(e.x, e.y), TRUE);
 }
 
@@ -209,7 +209,7 @@ void WindowEvent(HWND hWnd, const SDL_WindowEvent& e) {
         AfxWindowFocusChanged(hWnd, FALSE);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        AfxQueueMessage(hWnd, WM_SIZE, 0 /* SIZE_RESTORED */, MAKELPARAM(e.data1, e.data2), FALSE);
+        AfxQueueMessage(hWnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(e.data1, e.data2), FALSE);
         break;
     case SDL_WINDOWEVENT_EXPOSED:
         hWnd->bInvalid = TRUE;
