@@ -216,6 +216,9 @@ int AfxPumpModal(HWND hDisabled) {
             continue;
         AfxDispatchMessage(q.msg);
     }
+    // The walk goes over a copy of the window list: a paint handler dispatched during it may
+    // create or destroy windows, which changes the list itself. A window destroyed meanwhile is
+    // passed over.
     const std::vector<HWND> windows = AfxWindows();
     for (HWND hWnd : windows)
         if (AfxIsWindow(hWnd) && hWnd->bVisible && hWnd->bInvalid)
