@@ -1,5 +1,4 @@
 // The thread's message queue, shared by the pump, the event translation and the windows.
-// Private to platform/.
 #pragma once
 
 #include "platform/Wnd.h"
@@ -22,13 +21,13 @@ void AfxDispatchMessage(const MSG& msg);
 int AfxGetQuitCode();
 // Asks for the main window to be closed as soon as no handler runs; safe in a signal handler.
 void AfxRequestClose();
-// Translates SDL's pending events into window messages (platform/Events.cpp).
+// Translates SDL's pending events into window messages (internal/Events.cpp).
 void AfxTranslateEvents();
-// Activation (platform/Activation.cpp): the program is active while one of its windows or boxes
+// Activation (internal/Activation.cpp): the program is active while one of its windows or boxes
 // has the focus, and every window gets WM_ACTIVATEAPP when that changes. A window of the
 // program gained or lost the focus: WM_ACTIVATE, WM_SETFOCUS or WM_KILLFOCUS for it.
 void AfxWindowFocusChanged(HWND hWnd, BOOL bGained);
-// A box of the program gained or lost the focus (platform/MessageBox.cpp).
+// A box of the program gained or lost the focus (internal/MessageBox.cpp).
 void AfxBoxFocusChanged(BOOL bGained);
 // A box that had the focus closed; the focus goes back to its owner, so this is no loss.
 void AfxFocusedBoxClosed();
