@@ -4,7 +4,8 @@
 #include "platform/DisplayMode.h"
 
 #include "platform/Seams.h"
-#include "platform/WindowObject.h"
+#include "platform/internal/ErrorText.h"
+#include "platform/internal/WindowObject.h"
 
 namespace {
 BOOL g_bFullScreenMode = FALSE;
@@ -41,9 +42,13 @@ void AfxRestoreDisplayMode() {
 }
 
 BOOL EnumDisplaySettings(LPCSTR, DWORD, DEVMODE* lpDevMode) {
-    SDL_DisplayMode mode;
-    if (!AfxInitPlatform() || SDL_GetDesktopDisplayMode(0, &mode) != 0)
+    if (!AfxInitPlatform())
         return FALSE;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
+        AfxSetErrorText(SDL_GetError());
+        return FALSE;
+    }
     lpDevMode->dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT;
     lpDevMode->dmBitsPerPel = DWORD(SDL_BYTESPERPIXEL(mode.format) * 8);
     lpDevMode->dmPelsWidth = DWORD(mode.w);

@@ -1,5 +1,7 @@
 #include "platform/ErrorText.h"
 
+#include "platform/internal/ErrorText.h"
+
 #include <string>
 
 namespace {

@@ -1,8 +1,6 @@
-// Why the last platform call failed, in the words of the library that failed (SDL, GLX, the X
-// server), so that the program can print it beside its own message.
+// Why the last platform call failed, in the words of the library that failed (SDL, GLX, GTK, the
+// X server), so that the program can print it beside its own message.
 #pragma once
 
 // The reason kept for the last failure; empty when none was kept.
 const char* AfxGetErrorText();
-// Keeps a failure's reason, replacing the one kept before.
-void AfxSetErrorText(const char* pszText);

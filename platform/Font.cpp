@@ -1,6 +1,6 @@
 #include "platform/Font.h"
 
-#include "platform/Gbk.h"
+#include "platform/internal/Gbk.h"
 
 #include <cstring>
 #include <fontconfig/fontconfig.h>
@@ -17,7 +17,7 @@ struct HFONT__ {
 
 namespace {
 
-// Chinese face names of the other platform and their English names; fontconfig's own rules
+// Chinese face names the program asks for, with their English names; fontconfig's own rules
 // know the fonts under either, so the request carries both.
 struct FaceAlias {
     const char* pszLocal; // UTF-8
@@ -25,23 +25,11 @@ struct FaceAlias {
 };
 const FaceAlias kFaceAliases[] = {
     {"\xE9\xBB\x91\xE4\xBD\x93", "SimHei"}, // 黑体
-    {"\xE5\xAE\x8B\xE4\xBD\x93", "SimSun"}, // 宋体
 };
 
 // The language a character set stands for; a face that covers it is preferred.
 const char* LanguageOf(DWORD fdwCharSet) {
-    switch (fdwCharSet) {
-    case GB2312_CHARSET:
-        return "zh-cn";
-    case CHINESEBIG5_CHARSET:
-        return "zh-tw";
-    case SHIFTJIS_CHARSET:
-        return "ja";
-    case HANGUL_CHARSET:
-        return "ko";
-    default:
-        return nullptr;
-    }
+    return fdwCharSet == GB2312_CHARSET ? "zh-cn" : nullptr;
 }
 
 FT_Library Library() {

@@ -9,23 +9,18 @@
 
 // Weights, character sets and the other request constants the program passes.
 enum : int { FW_DONTCARE = 0, FW_NORMAL = 400, FW_EXTRABOLD = 800 };
-enum : DWORD {
-    SHIFTJIS_CHARSET = 128,
-    HANGUL_CHARSET = 129,
-    GB2312_CHARSET = 134,
-    CHINESEBIG5_CHARSET = 136,
-};
+enum : DWORD { GB2312_CHARSET = 134 };
 enum : DWORD { OUT_DEFAULT_PRECIS = 0, CLIP_DEFAULT_PRECIS = 0, DEFAULT_QUALITY = 0 };
 enum : DWORD { DEFAULT_PITCH = 0, FF_MODERN = 0x30 };
 
 // Requests a font from the installed scalable faces. A negative height is the character
 // height in pixels without internal leading (the em), a positive one the whole cell from
 // ascender to descender, 0 a 16-pixel em. Weight and italic choose the face, and bold is
-// synthesised where fontconfig says the face lacks it; the character set picks the language
-// the face must cover. The face name is in the Chinese code page (GBK). Width, escapement,
-// orientation, underline, strike-out and the precision, quality and pitch hints are accepted
-// and not realised. Returns null when no font at all can be had. A font lives until the
-// process ends.
+// synthesised where fontconfig says the face lacks it; GB2312_CHARSET asks for a face that
+// covers simplified Chinese, any other character set for none in particular. The face name is
+// in the Chinese code page (GBK). Width, escapement, orientation, underline, strike-out and the
+// precision, quality and pitch hints are accepted and not realised. Returns null when no font
+// at all can be had. A font lives until the process ends.
 HFONT CreateFontA(int nHeight, int nWidth, int nEscapement, int nOrientation, int fnWeight,
                   DWORD fdwItalic, DWORD fdwUnderline, DWORD fdwStrikeOut, DWORD fdwCharSet,
                   DWORD fdwOutputPrecision, DWORD fdwClipPrecision, DWORD fdwQuality,

@@ -1,6 +1,7 @@
 #include "platform/ErrorText.h"
 #include "platform/WinApp.h"
-#include "platform/WindowObject.h"
+#include "platform/internal/ErrorText.h"
+#include "platform/internal/WindowObject.h"
 #include "res/Version.h"
 
 #include <cstdio>

@@ -3,9 +3,9 @@
 // check the request and record the choice; the context is SDL's.
 #include "platform/GlContext.h"
 
-#include "platform/ErrorText.h"
 #include "platform/Seams.h"
-#include "platform/WindowObject.h"
+#include "platform/internal/ErrorText.h"
+#include "platform/internal/WindowObject.h"
 
 #include <GL/gl.h>
 #include <algorithm>

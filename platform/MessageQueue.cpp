@@ -4,12 +4,12 @@
 // is therefore generated only when nothing else waits, and it is taken when it is removed, so a
 // timer never has more than one tick pending.
 #include "platform/Clock.h"
-#include "platform/MessageBox.h"
-#include "platform/MessagePump.h"
-#include "platform/Queue.h"
-#include "platform/Timers.h"
 #include "platform/WinApp.h"
-#include "platform/WindowObject.h"
+#include "platform/internal/MessageBox.h"
+#include "platform/internal/MessagePump.h"
+#include "platform/internal/Queue.h"
+#include "platform/internal/TimerPump.h"
+#include "platform/internal/WindowObject.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -197,16 +197,13 @@ BOOL AfxWaitMessageTimeout(DWORD dwMilliseconds) {
     return WaitUntil(FALSE, dwMilliseconds);
 }
 
-BOOL CWinApp::PumpMessage() {
-    MSG msg;
-    while (!NextMessage(&msg, TRUE))
+BOOL AfxGetMessage(MSG* pMsg) {
+    while (!NextMessage(pMsg, TRUE))
         WaitMessage();
-    if (msg.message == WM_QUIT) {
-        g_nQuitCode = int(msg.wParam);
-        return FALSE;
-    }
-    AfxDispatchMessage(msg);
-    return TRUE;
+    if (pMsg->message != WM_QUIT)
+        return TRUE;
+    g_nQuitCode = int(pMsg->wParam);
+    return FALSE;
 }
 
 int AfxPumpModal(HWND hDisabled) {
@@ -219,6 +216,9 @@ int AfxPumpModal(HWND hDisabled) {
             continue;
         AfxDispatchMessage(q.msg);
     }
+    // The walk goes over a copy of the window list: a paint handler dispatched during it may
+    // create or destroy windows, which changes the list itself. A window destroyed meanwhile is
+    // passed over.
     const std::vector<HWND> windows = AfxWindows();
     for (HWND hWnd : windows)
         if (AfxIsWindow(hWnd) && hWnd->bVisible && hWnd->bInvalid)

@@ -3,10 +3,20 @@
 #include <utility>
 
 namespace {
+AfxClockSource g_clockSource;
+AfxMessageBoxHook g_hookMessageBox;
 BOOL g_bFail[AFX_STEP_COUNT];
 std::vector<AfxStep> g_stepLog;
 std::function<void()> g_swapHook;
 } // namespace
+
+void AfxSetClockSource(const AfxClockSource* pSource) {
+    g_clockSource = pSource ? *pSource : AfxClockSource();
+}
+
+void AfxSetMessageBoxHook(AfxMessageBoxHook hook) {
+    g_hookMessageBox = std::move(hook);
+}
 
 void AfxFailStep(AfxStep step, BOOL bFail) {
     g_bFail[step] = bFail;
@@ -24,6 +34,14 @@ const std::vector<AfxStep>& AfxStepLog() {
 
 void AfxSetSwapHook(std::function<void()> hook) {
     g_swapHook = std::move(hook);
+}
+
+const AfxClockSource& AfxGetClockSource() {
+    return g_clockSource;
+}
+
+const AfxMessageBoxHook& AfxGetMessageBoxHook() {
+    return g_hookMessageBox;
 }
 
 BOOL AfxStepFails(AfxStep step) {

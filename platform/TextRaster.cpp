@@ -1,7 +1,7 @@
 #include "platform/TextRaster.h"
 
 #include "platform/Font.h"
-#include "platform/Gbk.h"
+#include "platform/internal/Gbk.h"
 
 #include <string>
 

@@ -1,4 +1,5 @@
 #include "platform/Timers.h"
+#include "platform/internal/TimerPump.h"
 
 #include "platform/Clock.h"
 

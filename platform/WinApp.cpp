@@ -1,8 +1,9 @@
 #include "platform/WinApp.h"
 
 #include "platform/ErrorText.h"
-#include "platform/Queue.h"
-#include "platform/WindowObject.h"
+#include "platform/internal/DisplayKind.h"
+#include "platform/internal/Queue.h"
+#include "platform/internal/WindowObject.h"
 #include "res/Version.h"
 
 #include <csignal>
@@ -27,7 +28,7 @@ const AFX_MSGMAP_ENTRY g_appEntries[] = {{0, nullptr}};
 
 CWinApp::CWinApp(LPCSTR lpszAppName)
     : m_pMainWnd(nullptr), m_nCmdShow(SW_SHOWNORMAL),
-      m_pszAppName(lpszAppName ? lpszAppName : RADARSCENE_APP_NAME), m_pszRegistryKey(nullptr) {
+      m_pszAppName(lpszAppName ? lpszAppName : RADARSCENE_APP_NAME) {
     g_pApp = this;
 }
 
@@ -55,13 +56,21 @@ int CWinApp::Run() {
     return ExitInstance();
 }
 
+BOOL CWinApp::PumpMessage() {
+    MSG msg;
+    if (!AfxGetMessage(&msg))
+        return FALSE;
+    AfxDispatchMessage(msg);
+    return TRUE;
+}
+
 int CWinApp::ExitInstance() {
     return AfxGetQuitCode();
 }
 
-void CWinApp::SetRegistryKey(LPCSTR lpszRegistryKey) {
-    m_pszRegistryKey = lpszRegistryKey;
-}
+// The program keeps no settings, so there is nothing to keep under the key: the name is not
+// recorded.
+void CWinApp::SetRegistryKey(LPCSTR) {}
 
 CWinApp* AfxGetApp() {
     return g_pApp;
@@ -74,17 +83,17 @@ LPCSTR AfxGetAppName() {
 BOOL AfxOpenDisplay() {
     if (AfxInitPlatform())
         return TRUE;
-    // SDL's own words for a display it could not open ("x11 not available") say nothing that
-    // the display's name does not; only the platform's own reasons are added.
     const char* pszReason = AfxGetErrorText();
-    const char* pszX11 = std::getenv("DISPLAY");
-    const char* pszWayland = std::getenv("WAYLAND_DISPLAY");
-    if (!pszX11 && !pszWayland)
+    const AfxDisplayKind kind = AfxGetDisplayKind();
+    if (kind == AFX_DISPLAY_NONE) {
         std::fprintf(stderr, "%s: no display: %s\n", RADARSCENE_PROGRAM, pszReason);
-    else
-        std::fprintf(stderr, "%s: cannot open %sdisplay '%s'%s%s\n", RADARSCENE_PROGRAM,
-                     pszX11 ? "" : "Wayland ", pszX11 ? pszX11 : pszWayland, *pszReason ? ": " : "",
-                     pszReason);
+        return FALSE;
+    }
+    const char* pszWhat = kind == AFX_DISPLAY_X11       ? "display"
+                          : kind == AFX_DISPLAY_WAYLAND ? "Wayland display"
+                                                        : "video driver";
+    std::fprintf(stderr, "%s: cannot open %s '%s'%s%s\n", RADARSCENE_PROGRAM, pszWhat,
+                 AfxGetDisplayName(), *pszReason ? ": " : "", pszReason);
     return FALSE;
 }
 

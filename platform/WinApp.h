@@ -23,14 +23,13 @@ public:
     // Takes one message and dispatches it; FALSE when it was the quit request.
     virtual BOOL PumpMessage();
 
-    // Names the settings key; this program keeps nothing under it.
+    // Names the settings key. The program keeps no settings, so the name is not recorded.
     void SetRegistryKey(LPCSTR lpszRegistryKey);
 
     CWnd* m_pMainWnd;
     int m_nCmdShow;
     // The application's name, shown as the caption of a box that passes none.
     LPCSTR m_pszAppName;
-    LPCSTR m_pszRegistryKey;
 };
 
 CWinApp* AfxGetApp();

@@ -23,7 +23,6 @@ typedef std::uintptr_t WPARAM;
 typedef std::intptr_t LPARAM;
 typedef std::intptr_t LRESULT;
 typedef const char* LPCSTR;
-typedef char* LPSTR;
 
 // A signed 64-bit clock value, as the frame loop keeps it.
 typedef std::int64_t LARGE_INTEGER;
@@ -58,8 +57,6 @@ struct RECT {
 
 // Window messages.
 enum : UINT {
-    WM_NULL = 0x0000,
-    WM_CREATE = 0x0001,
     WM_DESTROY = 0x0002,
     WM_SIZE = 0x0005,
     WM_ACTIVATE = 0x0006,
@@ -75,7 +72,6 @@ enum : UINT {
     WM_SYSKEYDOWN = 0x0104, // F10, or a key pressed while Alt is held (without Ctrl)
     WM_SYSKEYUP = 0x0105,
     WM_TIMER = 0x0113,
-    WM_MOUSEMOVE = 0x0200,
     WM_LBUTTONDOWN = 0x0201,
     WM_LBUTTONUP = 0x0202,
     WM_QUERYNEWPALETTE = 0x030F,
@@ -84,6 +80,12 @@ enum : UINT {
 
 // WM_ACTIVATE states.
 enum : UINT { WA_INACTIVE = 0, WA_ACTIVE = 1 };
+
+// WM_SIZE types.
+enum : UINT { SIZE_RESTORED = 0 };
+
+// The buttons held during a mouse message.
+enum : UINT { MK_LBUTTON = 0x0001 };
 
 // Virtual-key codes; letters and digits are their upper-case ASCII codes.
 enum : UINT {
@@ -166,7 +168,6 @@ enum : UINT {
 // Message box flags and results.
 enum : UINT {
     MB_OK = 0x00000000,
-    MB_OKCANCEL = 0x00000001,
     MB_YESNO = 0x00000004,
     MB_TYPEMASK = 0x0000000F,
     MB_ICONSTOP = 0x00000010,
@@ -182,16 +183,13 @@ enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
 // Window styles.
 enum : DWORD {
-    WS_OVERLAPPED = 0x00000000,
     WS_POPUP = 0x80000000,
-    WS_VISIBLE = 0x10000000,
     WS_CAPTION = 0x00C00000,
     WS_SYSMENU = 0x00080000,
     WS_THICKFRAME = 0x00040000,
     WS_MINIMIZEBOX = 0x00020000,
     WS_MAXIMIZEBOX = 0x00010000,
-    WS_OVERLAPPEDWINDOW =
-        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
+    WS_OVERLAPPEDWINDOW = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
     WS_EX_WINDOWEDGE = 0x00000100,
     WS_EX_APPWINDOW = 0x00040000,
 };

@@ -1,9 +1,10 @@
 #include "platform/Wnd.h"
 
-#include "platform/MessageBox.h"
-#include "platform/Queue.h"
 #include "platform/Seams.h"
-#include "platform/WindowObject.h"
+#include "platform/internal/MessageBox.h"
+#include "platform/internal/Queue.h"
+#include "platform/internal/TimerPump.h"
+#include "platform/internal/WindowObject.h"
 
 #include <algorithm>
 #include <vector>

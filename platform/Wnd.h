@@ -129,7 +129,6 @@ template <class T, void (T::*pfn)(UINT_PTR)> LRESULT CallTimer(CWnd* w, const MS
 // END_MESSAGE_MAP.
 #define ON_WM_PAINT() {WM_PAINT, &afx::Call<ThisClass, &ThisClass::OnPaint>},
 #define ON_WM_CLOSE() {WM_CLOSE, &afx::Call<ThisClass, &ThisClass::OnClose>},
-#define ON_WM_DESTROY() {WM_DESTROY, &afx::Call<ThisClass, &ThisClass::OnDestroy>},
 #define ON_WM_NCDESTROY() {WM_NCDESTROY, &afx::Call<ThisClass, &ThisClass::OnNcDestroy>},
 #define ON_WM_SIZE() {WM_SIZE, &afx::CallSize<ThisClass, &ThisClass::OnSize>},
 #define ON_WM_SETFOCUS() {WM_SETFOCUS, &afx::CallWnd<ThisClass, &ThisClass::OnSetFocus>},

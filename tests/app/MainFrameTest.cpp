@@ -2,9 +2,9 @@
 // the boxes answered by the test.
 #include "app/Texts.h"
 #include "platform/DisplayMode.h"
-#include "platform/Gbk.h"
 #include "platform/Seams.h"
 #include "platform/WinApp.h"
+#include "platform/internal/Gbk.h"
 #include "scene/SceneState.h"
 #include "tests/support/TestFrame.h"
 #include "tests/support/WindowInfo.h"

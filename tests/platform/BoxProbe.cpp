@@ -13,10 +13,11 @@
 // stops and the probe waits up to 10 s for a key press or click and prints it as
 // "key <virtual-key code>" or "click". A close request to the frame prints "close".
 // Every run ends with "answer IDYES", "answer IDNO" or "answer IDOK" for the (outer) box.
-#include "platform/MessageBox.h"
-#include "platform/MessagePump.h"
+#include "platform/Seams.h"
 #include "platform/WinApp.h"
-#include "platform/X11.h"
+#include "platform/internal/MessageBox.h"
+#include "platform/internal/MessagePump.h"
+#include "platform/internal/X11.h"
 
 #include <cstdio>
 #include <cstring>

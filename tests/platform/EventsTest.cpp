@@ -1,6 +1,6 @@
 // Window-system events as window messages, and the round of a modal box's loop.
-#include "platform/MessageBox.h"
-#include "platform/MessagePump.h"
+#include "platform/Seams.h"
+#include "platform/internal/MessagePump.h"
 #include "tests/platform/TestWindow.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/SdlEvents.h"

@@ -1,9 +1,10 @@
 // Boxes answered by the test hook, boxes with no display to show them on, a close request that
 // arrives while a box is open, and activation as the focus moves through boxes.
-#include "platform/MessageBox.h"
-#include "platform/MessagePump.h"
-#include "platform/Queue.h"
+#include "platform/internal/MessageBox.h"
+#include "platform/Seams.h"
 #include "platform/WinApp.h"
+#include "platform/internal/MessagePump.h"
+#include "platform/internal/Queue.h"
 #include "tests/support/SdlEvents.h"
 
 #include <SDL.h>

@@ -1,7 +1,8 @@
 // Timers in the pump, on a clock that moves only when told.
 #include "platform/Timers.h"
-#include "platform/MessagePump.h"
 #include "platform/WinApp.h"
+#include "platform/internal/MessagePump.h"
+#include "platform/internal/TimerPump.h"
 #include "tests/platform/TestWindow.h"
 #include "tests/support/FakeClock.h"
 

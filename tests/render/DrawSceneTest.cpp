@@ -3,7 +3,7 @@
 #include "GlWrap.h"
 #include "RenderProbe.h"
 
-#include "platform/Timers.h"
+#include "platform/internal/TimerPump.h"
 #include "render/Render.h"
 #include "render/Scope.h"
 #include "scene/SceneState.h"

@@ -1,6 +1,6 @@
 #include "tests/scene/SceneFixture.h"
 
-#include "platform/Timers.h"
+#include "platform/internal/TimerPump.h"
 #include "scene/SceneState.h"
 
 #include <GL/gl.h>

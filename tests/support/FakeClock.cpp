@@ -1,7 +1,7 @@
 #include "tests/support/FakeClock.h"
 
-#include "platform/Clock.h"
-#include "platform/MessagePump.h"
+#include "platform/Seams.h"
+#include "platform/internal/MessagePump.h"
 
 CFakeClock::CFakeClock(LARGE_INTEGER nFrequency, DWORD dwStartMs)
     : m_dwMs(dwStartMs), m_liCounter(0), m_liFrequency(nFrequency), m_liStepPerRead(0),

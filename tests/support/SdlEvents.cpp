@@ -1,6 +1,6 @@
 #include "tests/support/SdlEvents.h"
 
-#include "platform/WindowObject.h"
+#include "platform/internal/WindowObject.h"
 
 namespace {
 Uint32 WindowId(HWND hWnd) {

@@ -1,8 +1,8 @@
 #include "tests/support/TestFrame.h"
 
-#include "platform/MessageBox.h"
-#include "platform/MessagePump.h"
+#include "platform/Seams.h"
 #include "platform/WinApp.h"
+#include "platform/internal/MessagePump.h"
 
 int CTestFrame::DefaultAnswer(const CTestBox& box) {
     return (box.nType & MB_TYPEMASK) == MB_YESNO ? IDNO : IDOK;

@@ -1,6 +1,6 @@
 #include "tests/support/WindowInfo.h"
 
-#include "platform/WindowObject.h"
+#include "platform/internal/WindowObject.h"
 
 BOOL GetWindowInfo(HWND hWnd, CWindowInfo* pInfo) {
     if (!AfxIsWindow(hWnd))

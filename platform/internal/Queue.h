@@ -1,5 +1,4 @@
 // The thread's message queue, shared by the pump, the event translation and the windows.
-// Private to platform/.
 #pragma once
 
 #include "platform/Wnd.h"
@@ -13,19 +12,22 @@ void AfxPurgeWindowMessages(HWND hWnd);
 // the main window once no handler runs and no box is open (before the main window exists, the
 // close request ends the program).
 void AfxCollectEvents();
+// Takes the next message, waiting until one comes; FALSE when it is the quit request, whose code
+// then becomes the program's exit code.
+BOOL AfxGetMessage(MSG* pMsg);
 // Hands a message to its window object.
 void AfxDispatchMessage(const MSG& msg);
 // The exit code carried by the quit request that the pump took last.
 int AfxGetQuitCode();
 // Asks for the main window to be closed as soon as no handler runs; safe in a signal handler.
 void AfxRequestClose();
-// Translates SDL's pending events into window messages (platform/Events.cpp).
+// Translates SDL's pending events into window messages (internal/Events.cpp).
 void AfxTranslateEvents();
-// Activation (platform/Activation.cpp): the program is active while one of its windows or boxes
+// Activation (internal/Activation.cpp): the program is active while one of its windows or boxes
 // has the focus, and every window gets WM_ACTIVATEAPP when that changes. A window of the
 // program gained or lost the focus: WM_ACTIVATE, WM_SETFOCUS or WM_KILLFOCUS for it.
 void AfxWindowFocusChanged(HWND hWnd, BOOL bGained);
-// A box of the program gained or lost the focus (platform/MessageBox.cpp).
+// A box of the program gained or lost the focus (internal/MessageBox.cpp).
 void AfxBoxFocusChanged(BOOL bGained);
 // A box that had the focus closed; the focus goes back to its owner, so this is no loss.
 void AfxFocusedBoxClosed();
@@ -33,5 +35,8 @@ void AfxFocusedBoxClosed();
 // the focus while a box is open is judged once both have been read after it.
 void AfxWindowEventsRead();
 void AfxBoxEventsRead();
+// Blocks up to dwMilliseconds or until a window-system event arrives, through the clock source
+// where a test installed one (platform/Clock.cpp).
+void AfxWaitForEvents(DWORD dwMilliseconds);
 // Sleeps up to dwMilliseconds until SDL has an event, which then goes into the queue.
 void AfxWaitForWindowEvent(DWORD dwMilliseconds);

@@ -1,8 +1,9 @@
-#include "platform/X11.h"
+#include "platform/internal/X11.h"
 
-#include "platform/ErrorText.h"
-#include "platform/Queue.h"
-#include "platform/WindowObject.h"
+#include "platform/internal/DisplayKind.h"
+#include "platform/internal/ErrorText.h"
+#include "platform/internal/Queue.h"
+#include "platform/internal/WindowObject.h"
 
 #include <SDL_syswm.h>
 #include <algorithm>
@@ -151,8 +152,8 @@ BOOL AfxX11DisplayAnswers(DWORD dwMilliseconds) {
 
 BOOL AfxX11LocalServerExists() {
     // ":N", ":N.S" or "unix:N": the server listens on /tmp/.X11-unix/XN.
-    const char* pszDisplay = std::getenv("DISPLAY");
-    const char* pszColon = pszDisplay ? std::strchr(pszDisplay, ':') : nullptr;
+    const char* pszDisplay = AfxGetDisplayName();
+    const char* pszColon = std::strchr(pszDisplay, ':');
     if (!pszColon || (pszColon != pszDisplay && std::strncmp(pszDisplay, "unix:", 5) != 0))
         return FALSE;
     const std::string strSocket =

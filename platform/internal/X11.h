@@ -1,10 +1,13 @@
-// What SDL does not wrap of the X11 window system, in one place. Where the program's windows are
-// not X11 windows (Wayland, the offscreen driver) every answer says so: -1 or 0.
+// What SDL and GDK do not wrap of the X11 window system, in one place: X11.cpp asks SDL's
+// connection, X11Boxes.cpp GDK's. Where the program's windows or boxes are not X11 windows
+// (Wayland, the offscreen driver), or the program is built without X11, every answer says so
+// (-1, 0 or FALSE) and every request does nothing.
 #pragma once
 
 #include "platform/WinTypes.h"
 
 struct SDL_SysWMmsg;
+typedef struct _GtkWidget GtkWidget;
 
 // The descriptor of the X11 connection behind the program's windows, or -1 where there is none.
 int AfxX11ConnectionFd();
@@ -22,7 +25,7 @@ void AfxX11KeepErrors();
 // connection at once: opening the display then fails with its own reason.
 BOOL AfxX11DisplayAnswers(DWORD dwMilliseconds);
 
-// Whether DISPLAY names a display of this machine whose server has its socket in place.
+// Whether the X11 display in use is one of this machine whose server has its socket in place.
 BOOL AfxX11LocalServerExists();
 
 // Watches what other clients do to the program's windows: a window destroyed by another client
@@ -33,3 +36,10 @@ BOOL AfxX11LocalServerExists();
 void AfxX11WatchWindows();
 // An X event that SDL hands on as it is (SDL_SYSWMEVENT).
 void AfxX11WindowSystemEvent(const SDL_SysWMmsg* pMsg);
+
+// Marks a box as belonging to its owner's window, so the window manager keeps it above the owner.
+// Only X11 lets a window name a foreign one as its parent. An owner that is not shown yet (the
+// start hint comes before the frame is shown) is left out: some window managers do not show a
+// dialog whose parent is hidden. Whether it is shown is asked of the server each time, as GDK
+// keeps the state of a foreign window from when it first met it.
+void AfxX11SetBoxOwner(GtkWidget* pDialog, HWND hOwner);

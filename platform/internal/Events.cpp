@@ -1,9 +1,9 @@
 // Window-system events as window messages: keys as virtual-key codes (every key has one;
 // auto-repeat as repeated key-downs; F10 and Alt combinations as system keys), the left button,
 // focus as activation, size, close and expose.
-#include "platform/Queue.h"
-#include "platform/WindowObject.h"
-#include "platform/X11.h"
+#include "platform/internal/Queue.h"
+#include "platform/internal/WindowObject.h"
+#include "platform/internal/X11.h"
 
 #include <cstddef>
 #include <poll.h>
@@ -196,7 +196,7 @@ void Key(HWND hWnd, const SDL_KeyboardEvent& e) {
 void Button(HWND hWnd, const SDL_MouseButtonEvent& e, UINT message) {
     if (e.button != SDL_BUTTON_LEFT)
         return;
-    const WPARAM wParam = message == WM_LBUTTONDOWN ? 1 /* MK_LBUTTON */ : 0;
+    const WPARAM wParam = message == WM_LBUTTONDOWN ? WPARAM(MK_LBUTTON) : 0;
     AfxQueueMessage(hWnd, message, wParam, MAKELPARAM(e.x, e.y), TRUE);
 }
 
@@ -209,7 +209,7 @@ void WindowEvent(HWND hWnd, const SDL_WindowEvent& e) {
         AfxWindowFocusChanged(hWnd, FALSE);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        AfxQueueMessage(hWnd, WM_SIZE, 0 /* SIZE_RESTORED */, MAKELPARAM(e.data1, e.data2), FALSE);
+        AfxQueueMessage(hWnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(e.data1, e.data2), FALSE);
         break;
     case SDL_WINDOWEVENT_EXPOSED:
         hWnd->bInvalid = TRUE;

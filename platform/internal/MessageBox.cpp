@@ -1,27 +1,24 @@
 // Modal message boxes: a GTK dialog run by a loop of our own, so that the thread's timer ticks
 // and messages go on being dispatched while the box waits for its answer.
-#include "platform/MessageBox.h"
+#include "platform/internal/MessageBox.h"
 
-#include "platform/Gbk.h"
-#include "platform/MessagePump.h"
-#include "platform/Queue.h"
+#include "platform/Seams.h"
 #include "platform/WinApp.h"
-#include "platform/WindowObject.h"
 #include "platform/Wnd.h"
-#include "platform/X11.h"
+#include "platform/internal/DisplayKind.h"
+#include "platform/internal/ErrorText.h"
+#include "platform/internal/Gbk.h"
+#include "platform/internal/MessagePump.h"
+#include "platform/internal/Queue.h"
+#include "platform/internal/WindowObject.h"
+#include "platform/internal/X11.h"
 
 #include <clocale>
 #include <cstdio>
-#include <cstdlib>
 #include <gtk/gtk.h>
-#include <utility>
-#ifdef GDK_WINDOWING_X11
-#include <gdk/gdkx.h>
-#endif
 
 namespace {
 
-AfxMessageBoxHook g_hookMessageBox;
 int g_nOpenBoxes = 0;
 
 // A box's loop sleeps until something comes for it. Where the program's windows are not X11
@@ -63,27 +60,25 @@ int DismissedAnswer(UINT nType) {
     return IsYesNo(nType) ? IDNO : IDOK;
 }
 
-BOOL IsSet(const char* pszVariable) {
-    const char* pszValue = std::getenv(pszVariable);
-    return pszValue && *pszValue;
-}
-
-// GTK is set up on the first box that is really shown. The numeric locale stays "C" for the
-// rest of the program; only the categories that the box's texts and buttons need follow the
-// user's locale.
+// GTK is set up on the first box that is really shown, on the window system of the program's
+// windows. The numeric locale stays "C" for the rest of the program; only the categories that
+// the box's texts and buttons need follow the user's locale.
 BOOL OpenDisplay() {
     static int nState = 0; // 0 not tried, 1 open, -1 unavailable
     if (nState == 0) {
         nState = -1;
-        if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) {
-            // The program's windows are X11 windows where X11 is there (also under
-            // Xwayland); a box on the same kind of window can be made transient for them.
-            gdk_set_allowed_backends("x11,*");
+        if (const char* pszBackend = AfxGetDisplayBackend(AfxGetDisplayKind())) {
+            gdk_set_allowed_backends(pszBackend);
             gtk_disable_setlocale();
             std::setlocale(LC_CTYPE, "");
             std::setlocale(LC_MESSAGES, "");
+            // GTK does not say why it could not be set up: the display it could not open is
+            // the reason.
             if (gtk_init_check(nullptr, nullptr))
                 nState = 1;
+            else
+                AfxSetErrorText(
+                    ("GTK cannot open display '" + std::string(AfxGetDisplayName()) + "'").c_str());
         }
     }
     return nState == 1;
@@ -215,41 +210,6 @@ GtkWidget* CreateDialog(const std::string& text, const std::string& caption, CBo
     return pDialog;
 }
 
-#ifdef GDK_WINDOWING_X11
-// Whether an X11 window exists and is mapped, asked of the server each time: GDK keeps the
-// state of a foreign window from when it first met it.
-BOOL IsMapped(GdkDisplay* pDisplay, unsigned long nWindow) {
-    XWindowAttributes attributes;
-    gdk_x11_display_error_trap_push(pDisplay);
-    const int nStatus =
-        XGetWindowAttributes(gdk_x11_display_get_xdisplay(pDisplay), nWindow, &attributes);
-    gdk_x11_display_error_trap_pop_ignored(pDisplay);
-    return nStatus != 0 && attributes.map_state != IsUnmapped;
-}
-#endif
-
-// Marks the box as belonging to the owner's window, so the window manager keeps it above the
-// owner. Only X11 lets a window name a foreign one as its parent. An owner that is not shown
-// yet (the start hint comes before the frame is shown) is left out: some window managers do not
-// show a dialog whose parent is hidden.
-void SetOwner(GtkWidget* pDialog, HWND hOwner) {
-#ifdef GDK_WINDOWING_X11
-    const unsigned long nOwner = hOwner ? AfxGetNativeWindow(hOwner) : 0;
-    GdkDisplay* pDisplay = gtk_widget_get_display(pDialog);
-    if (nOwner == 0 || !GDK_IS_X11_DISPLAY(pDisplay) || !IsMapped(pDisplay, nOwner))
-        return;
-    GdkWindow* pParent = gdk_x11_window_foreign_new_for_display(pDisplay, nOwner);
-    if (!pParent)
-        return;
-    gtk_widget_realize(pDialog);
-    gdk_window_set_transient_for(gtk_widget_get_window(pDialog), pParent);
-    g_object_unref(pParent);
-#else
-    (void)pDialog;
-    (void)hOwner;
-#endif
-}
-
 // The sooner of two time limits in ms, where -1 is none.
 int Sooner(int nA, int nB) {
     if (nA < 0)
@@ -300,7 +260,7 @@ void IterateGtk(int nTimeoutMs) {
 int RunDialog(HWND hOwner, const std::string& text, const std::string& caption, UINT nType) {
     CBoxState state = {nType, 0, FALSE, FALSE};
     GtkWidget* pDialog = CreateDialog(text, caption, &state);
-    SetOwner(pDialog, hOwner);
+    AfxX11SetBoxOwner(pDialog, hOwner);
     gtk_window_present(GTK_WINDOW(pDialog));
 
     const BOOL bOwned = IsWindow(hOwner);
@@ -334,15 +294,11 @@ int AfxShowMessageBox(HWND hOwner, LPCSTR lpszText, LPCSTR lpszCaption, UINT nTy
     const std::string caption = CaptionShown(lpszCaption);
     COpenBox openBox;
     // A copy, so that a hook may replace itself while it answers.
-    if (const AfxMessageBoxHook hook = g_hookMessageBox)
+    if (const AfxMessageBoxHook hook = AfxGetMessageBoxHook())
         return hook(hOwner, text, caption, nType);
     if (!OpenDisplay())
         return ReportOnStandardError(text, caption, nType);
     return RunDialog(hOwner, text, caption, nType);
-}
-
-void AfxSetMessageBoxHook(AfxMessageBoxHook hook) {
-    g_hookMessageBox = std::move(hook);
 }
 
 int AfxOpenMessageBoxes() {

@@ -1,4 +1,4 @@
-#include "platform/Gbk.h"
+#include "platform/internal/Gbk.h"
 
 #include <cerrno>
 #include <cstring>

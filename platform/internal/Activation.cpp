@@ -1,8 +1,8 @@
 // Activation: WM_ACTIVATEAPP follows the focus entering or leaving the program's windows and
 // boxes.
-#include "platform/MessageBox.h"
-#include "platform/Queue.h"
-#include "platform/WindowObject.h"
+#include "platform/internal/MessageBox.h"
+#include "platform/internal/Queue.h"
+#include "platform/internal/WindowObject.h"
 
 namespace {
 // The program is active while one of its windows or boxes has the focus.

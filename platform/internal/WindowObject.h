@@ -1,5 +1,4 @@
 // The platform's side of a window: the SDL window behind an HWND and its bookkeeping.
-// Private to platform/.
 #pragma once
 
 #include "platform/Wnd.h"
@@ -22,7 +21,8 @@ struct HGLRC__ {
     SDL_GLContext context;
 };
 
-// Opens the window system once (SDL video with the program's hints); FALSE without a display.
+// Opens the window system that AfxGetDisplayKind names, once (SDL video with the program's
+// hints); FALSE, with the reason kept, where it cannot be opened.
 BOOL AfxInitPlatform();
 
 // Asks SDL for the program's pixel format for the windows made from now on: RGBA with 8 bits

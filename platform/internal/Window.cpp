@@ -1,12 +1,12 @@
-#include "platform/WindowObject.h"
+#include "platform/internal/WindowObject.h"
 
-#include "platform/ErrorText.h"
-#include "platform/Gbk.h"
-#include "platform/X11.h"
+#include "platform/internal/DisplayKind.h"
+#include "platform/internal/ErrorText.h"
+#include "platform/internal/Gbk.h"
+#include "platform/internal/X11.h"
 #include "res/AppIcon.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <string>
 
@@ -50,29 +50,28 @@ BOOL AfxInitPlatform() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Only a desktop counts as a display, and only the one the environment names is tried;
     // SDL's other drivers are for tests that ask for them.
-    const char* pszAsked = std::getenv("SDL_VIDEODRIVER");
-    if (!pszAsked || !*pszAsked) {
-        std::string drivers;
-        if (std::getenv("DISPLAY"))
-            drivers = "x11";
-        if (std::getenv("WAYLAND_DISPLAY"))
-            drivers += drivers.empty() ? "wayland" : ",wayland";
-        if (drivers.empty()) {
-            AfxSetErrorText("neither DISPLAY nor WAYLAND_DISPLAY is set");
-            return FALSE;
-        }
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
-        if (std::getenv("DISPLAY") && !AfxX11DisplayAnswers(5000)) {
-            AfxSetErrorText("the X server does not answer");
-            return FALSE;
-        }
+    const AfxDisplayKind kind = AfxGetDisplayKind();
+    if (kind == AFX_DISPLAY_NONE) {
+        AfxSetErrorText("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return FALSE;
+    }
+    if (const char* pszDriver = AfxGetDisplayBackend(kind))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, pszDriver);
+    if (kind == AFX_DISPLAY_X11 && !AfxX11DisplayAnswers(5000)) {
+        AfxSetErrorText("the X server does not answer");
+        return FALSE;
     }
     AfxX11KeepErrors();
     // An X server that is there but turns the first connection away (now and then, freshly
     // started on a loaded machine) is tried again for a second; any other display only once.
+    // SDL's words for a display it could not open ("x11 not available") say nothing that the
+    // display's name does not, so only another driver keeps them as the reason.
     for (int nTry = 1; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0; nTry++) {
-        if (nTry == 10 || !AfxX11LocalServerExists())
+        if (nTry == 10 || kind != AFX_DISPLAY_X11 || !AfxX11LocalServerExists()) {
+            if (kind == AFX_DISPLAY_OTHER)
+                AfxSetErrorText(SDL_GetError());
             return FALSE;
+        }
         SDL_Delay(100);
     }
     return TRUE;

@@ -1,0 +1,27 @@
+// Which window system the program's windows and boxes go to, decided here alone from the
+// environment, so that SDL's windows and GTK's boxes always meet on the same one.
+#pragma once
+
+enum AfxDisplayKind {
+    // Nothing names a display: neither DISPLAY nor WAYLAND_DISPLAY is set, nor SDL_VIDEODRIVER.
+    AFX_DISPLAY_NONE,
+    // An X server, named by DISPLAY. Preferred where WAYLAND_DISPLAY is set too (Xwayland): only
+    // an X11 box can be made transient for the program's windows.
+    AFX_DISPLAY_X11,
+    // A Wayland compositor, named by WAYLAND_DISPLAY.
+    AFX_DISPLAY_WAYLAND,
+    // Another of SDL's drivers, asked for by SDL_VIDEODRIVER (the tests' offscreen driver): its
+    // windows are on no desktop, and the boxes have none to be shown on.
+    AFX_DISPLAY_OTHER,
+};
+
+// The window system in use. SDL_VIDEODRIVER, where it is set, decides (by the first driver it
+// lists: x11, wayland or another); otherwise DISPLAY, then WAYLAND_DISPLAY. An empty variable
+// names nothing. Asked afresh at every call.
+AfxDisplayKind AfxGetDisplayKind();
+// The name of the display in use, as its variable gives it (SDL_VIDEODRIVER's for another
+// driver); empty where there is none.
+const char* AfxGetDisplayName();
+// The name that SDL's video driver and GDK's backend both give the window system: "x11" or
+// "wayland"; null for no display and another driver.
+const char* AfxGetDisplayBackend(AfxDisplayKind kind);
