@@ -12,6 +12,7 @@
 #include "platform/internal/Queue.h"
 #include "platform/internal/WindowObject.h"
 #include "platform/internal/X11.h"
+#include "res/Version.h"
 
 #include <clocale>
 #include <cstdio>
@@ -60,6 +61,23 @@ int DismissedAnswer(UINT nType) {
     return IsYesNo(nType) ? IDNO : IDOK;
 }
 
+// GTK on the display. An X server that is there but turns a connection away (its queue of new
+// connections is full for a moment on a loaded machine) is tried again for a second, as it is
+// for the program's windows. GTK does not say why it could not be set up: the display it could
+// not open is the reason.
+BOOL InitGtk() {
+    for (int nTry = 1; !gtk_init_check(nullptr, nullptr); nTry++) {
+        if (nTry == 10 || AfxGetDisplayKind() != AFX_DISPLAY_X11 || !AfxX11LocalServerExists()) {
+            const std::string strReason =
+                "GTK cannot open display '" + std::string(AfxGetDisplayName()) + "'";
+            AfxSetErrorText(strReason.c_str());
+            return FALSE;
+        }
+        g_usleep(100 * 1000);
+    }
+    return TRUE;
+}
+
 // GTK is set up on the first box that is really shown, on the window system of the program's
 // windows. The numeric locale stays "C" for the rest of the program; only the categories that
 // the box's texts and buttons need follow the user's locale.
@@ -72,20 +90,15 @@ BOOL OpenDisplay() {
             gtk_disable_setlocale();
             std::setlocale(LC_CTYPE, "");
             std::setlocale(LC_MESSAGES, "");
-            // GTK does not say why it could not be set up: the display it could not open is
-            // the reason.
-            if (gtk_init_check(nullptr, nullptr))
+            if (InitGtk())
                 nState = 1;
-            else
-                AfxSetErrorText(
-                    ("GTK cannot open display '" + std::string(AfxGetDisplayName()) + "'").c_str());
         }
     }
     return nState == 1;
 }
 
 int ReportOnStandardError(const std::string& text, const std::string& caption, UINT nType) {
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    std::fprintf(stderr, "%s: %s: %s\n", RADARSCENE_PROGRAM, caption.c_str(), text.c_str());
     std::fflush(stderr);
     return DismissedAnswer(nType);
 }

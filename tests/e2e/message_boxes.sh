@@ -49,8 +49,9 @@ for entry in "${cases[@]}"; do
     name="box ${options:-yes/no} answered by $input"
     # shellcheck disable=SC2086
     e2e_start "$probe" $options
-    if ! box=$(e2e_wait_dialog "$E2E_PID"); then
-        e2e_fail "$name: no dialog window appeared"
+    if ! box=$(e2e_wait_dialog "$E2E_PID" 30); then
+        e2e_fail "$name: no dialog window appeared ($(kill -0 "$E2E_PID" 2>/dev/null &&
+            echo "the probe still runs" || echo "the probe ended"): $(cat "$E2E_WORK/err")"
         continue
     fi
     xdotool windowfocus --sync "$box"
@@ -157,6 +158,7 @@ e2e_expect_eq "hook" "$(cat "$E2E_WORK/out")" $'hook RadarScene 希望全屏吗?
 # Without a display the box goes to standard error and answers No.
 DISPLAY='' "$probe" >"$E2E_WORK/out" 2>"$E2E_WORK/err"
 e2e_expect_eq "no display: answer" "$(cat "$E2E_WORK/out")" "answer IDNO"
-e2e_expect_eq "no display: standard error" "$(cat "$E2E_WORK/err")" "RadarScene: 希望全屏吗?"
+e2e_expect_eq "no display: standard error" "$(cat "$E2E_WORK/err")" \
+    "radarscene: RadarScene: 希望全屏吗?"
 
 e2e_finish

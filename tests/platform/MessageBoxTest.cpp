@@ -236,9 +236,9 @@ TEST_F(MessageBoxTest, WithoutDisplayTheTextGoesToStandardError) {
     EXPECT_EQ(IDOK,
               AfxShowMessageBox(nullptr, "Program Will Now Close.", "ERROR", MB_OK | MB_ICONSTOP));
     EXPECT_EQ(IDOK, AfxShowMessageBox(nullptr, "To be continued...", nullptr, MB_OK));
-    EXPECT_EQ("Start FullScreen?: 希望全屏吗?\n"
-              "ERROR: Program Will Now Close.\n"
-              "RadarScene: To be continued...\n",
+    EXPECT_EQ("radarscene: Start FullScreen?: 希望全屏吗?\n"
+              "radarscene: ERROR: Program Will Now Close.\n"
+              "radarscene: RadarScene: To be continued...\n",
               testing::internal::GetCapturedStderr());
     EXPECT_EQ(0, AfxOpenMessageBoxes());
 }
