@@ -69,7 +69,7 @@ TEST(DisplayKind, ABoxOnADisplayGtkCannotOpenKeepsTheReason) {
     SetEnvironment({nullptr, ":4711", nullptr});
     testing::internal::CaptureStderr();
     EXPECT_EQ(IDNO, AfxShowMessageBox(nullptr, "Start?", "Question", MB_YESNO));
-    EXPECT_EQ("Question: Start?\n", testing::internal::GetCapturedStderr());
+    EXPECT_EQ("radarscene: Question: Start?\n", testing::internal::GetCapturedStderr());
     EXPECT_STREQ("GTK cannot open display ':4711'", AfxGetErrorText());
 }
 
