@@ -26,8 +26,8 @@ if help=$(e2e_wait_dialog "$E2E_PID" 5); then
     e2e_expect_eq "help box caption" "$(e2e_title "$help")" "RadarScene"
     sleep 3.5 # longer than the whole swing
     e2e_key "$help" Return
-    sleep 0.5
-    e2e_screenshot "$E2E_WORK/after.png"
+    opened() { [ "$(red_height "$E2E_WORK/after.png")" -ge 150 ]; }
+    wait_for_picture 10 "$E2E_WORK/after.png" opened
     expect_at_least "picture after the help box differs from before it" \
         "$(changed_pixels "$E2E_WORK/before.png" "$E2E_WORK/after.png" "$whole")" 1000
     # The height of the red strut lines grows as the struts swing open; it does not depend on
@@ -51,13 +51,13 @@ if box=$(e2e_wait_dialog "$E2E_PID" 5); then
     e2e_pass "box shown by Z"
     e2e_expect_eq "Z box caption" "$(e2e_title "$box")" "RadarScene"
     e2e_key "$box" Return
-    sleep 1
-    e2e_screenshot "$E2E_WORK/four.png"
+    scope_shown() { [ "$(count_pixels "$E2E_WORK/four.png" "$scope" "$violet")" -ge 2000 ]; }
+    wait_for_picture 10 "$E2E_WORK/four.png" scope_shown
     expect_at_least "scope in the four-view layout" \
         "$(count_pixels "$E2E_WORK/four.png" "$scope" "$violet")" 2000
     e2e_key "$E2E_MAIN" x
-    sleep 1
-    e2e_screenshot "$E2E_WORK/single.png"
+    scope_gone() { [ "$(count_pixels "$E2E_WORK/single.png" "$scope" "$violet")" -eq 0 ]; }
+    wait_for_picture 10 "$E2E_WORK/single.png" scope_gone
     expect_at_most "no scope in the single view" \
         "$(count_pixels "$E2E_WORK/single.png" "$scope" "$violet")" 0
 else

@@ -22,8 +22,12 @@ expect_at_least "signature text before the click" \
 expect_at_most "red before the click" "$(count_pixels "$E2E_WORK/before.png" 1024x768+0+0 "$red")" 0
 
 xdotool mousemove --window "$E2E_MAIN" 512 384 click 1
-sleep 2 # the struts are swinging open, their tips still red
-e2e_screenshot "$E2E_WORK/after.png"
+# The struts swing open with their tips red, and the signature is gone.
+started() {
+    [ "$(count_pixels "$E2E_WORK/after.png" 1024x768+0+0 "$red")" -ge 300 ] &&
+        [ "$(count_pixels "$E2E_WORK/after.png" "$signature" "$white")" -le 50 ]
+}
+wait_for_picture 15 "$E2E_WORK/after.png" started
 expect_at_most "signature text after the click" \
     "$(count_pixels "$E2E_WORK/after.png" "$signature" "$white")" 50
 expect_at_least "red strut tips after the click" \

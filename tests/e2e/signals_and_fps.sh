@@ -14,7 +14,11 @@ for signal in TERM INT; do
     e2e_key "$hint" Return
     main=$(e2e_wait_main "$E2E_PID") || { e2e_fail "no main window"; e2e_finish; }
     if [ "$signal" = TERM ]; then
-        sleep 6.5
+        # The first report comes after 5 seconds of drawing.
+        for _ in $(seq 300); do
+            [ -s "$E2E_WORK/err" ] && break
+            sleep 0.1
+        done
         line=$(head -1 "$E2E_WORK/err")
         if [[ "$line" =~ ^radarscene:\ [0-9]+\ frames\ in\ 5\.[0-9]\ seconds\ =\ [0-9]+\.[0-9]{3}\ FPS$ ]]; then
             e2e_pass "frame rate line: $line"
