@@ -5,7 +5,7 @@
 # once the left button has started the radar. The program runs with its OpenGL error check on:
 # the only error it may report is the scope's point size 0, refused in pass 2 until the click.
 #   scene_views.sh PROGRAM
-source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/lib.sh"
 program=$1
 
 # Counts the pixels of a crop (WxH+X+Y) of an image that satisfy an -fx expression.
