@@ -28,6 +28,10 @@ E2E_PID=
 E2E_NAME=$(basename "$0" .sh)
 # The helper that sends the close request; the CMake test passes it.
 E2E_CLOSE_TOOL=${E2E_CLOSE_TOOL:-}
+# A program of the sanitizer build looks for leaks at exit: the libraries' own are suppressed
+# (CTest passes this too; here it also holds for a test run by hand).
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../sanitizers" &&
+    pwd)/lsan.supp:print_suppressions=0}
 
 e2e_cleanup() {
     local pid

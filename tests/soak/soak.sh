@@ -19,6 +19,10 @@ trap 'exit 143' TERM
 
 program=$1
 seconds=$2
+[ -x "$program" ] && [ "$seconds" -gt 0 ] 2>/dev/null || {
+    echo "usage: $0 PROGRAM SECONDS [SEED]"
+    exit 2
+}
 seed=${3:-${SOAK_SEED:-$((${EPOCHREALTIME/./} % 1000000))}}
 RANDOM=$seed
 echo "soak: seed $seed, $seconds seconds, replay with: $0 $program $seconds $seed"
@@ -302,9 +306,9 @@ answer_box() {
     fi
 }
 
-# Samples memory and the picture once a second; a picture unchanged for 5 seconds while the
-# program is active and no box is open gets a key that turns the view, and one unchanged for
-# 10 seconds is a hang.
+# Samples memory and the picture once a second. The picture may stand still (the radar paused
+# before it was started): one unchanged for 5 seconds while the program is active and no box is
+# open gets a left click, and one unchanged for 10 seconds is a hang.
 sample() {
     local hash rss focus
     [ $((now - last_sample)) -ge 1000 ] || return 0
@@ -319,7 +323,7 @@ sample() {
         last_change=$now last_hash=
         return 0
     fi
-    hash=$(import -window root rgb:- 2>/dev/null | md5sum)
+    hash=$(timeout 10 import -window root rgb:- 2>/dev/null | md5sum)
     if [ "$hash" != "$last_hash" ]; then
         last_hash=$hash last_change=$now
     elif [ $((now - last_change)) -ge 10000 ]; then
@@ -327,7 +331,8 @@ sample() {
         finding "hang: the picture did not change for 10 s while the program was active"
         kill_hung
     elif [ $((now - last_change)) -ge 5000 ]; then
-        send_key Left
+        # A left click starts the radar, and the radar started always moves.
+        timeout 5 xdotool mousemove --window "$main" 500 380 click 1 2>/dev/null
         sent=$((sent + 1))
     fi
 }
