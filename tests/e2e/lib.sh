@@ -11,17 +11,28 @@
 #   e2e_wait_exit "$E2E_PID"; code=$?
 #   e2e_finish                          # exit status: 0 when no check failed
 #
+# e2e_finish closes the programs still running (SIGTERM) and fails the test on any complaint in
+# the standard error of every program e2e_start ran: a sanitizer report, a runtime error, a GTK
+# warning or a GLib critical. A test that keeps another program's standard error elsewhere
+# checks it with e2e_check_stderr once that program has ended.
+#
 # Everything started here is ended by its process id when the script exits, also on failure.
 set -uo pipefail
 
 E2E_WORK=$(mktemp -d)
 E2E_FAILURES=0
 E2E_PIDS=()
+E2E_PROGRAMS=() # the pids of e2e_start
+E2E_RUNS=0      # standard error files kept from earlier programs: err.1, err.2, ...
 E2E_PID=
 E2E_XVFB_PID=
 E2E_NAME=$(basename "$0" .sh)
 # The helper that sends the close request; the CMake test passes it.
 E2E_CLOSE_TOOL=${E2E_CLOSE_TOOL:-}
+# A program of the sanitizer build looks for leaks at exit: the libraries' own are suppressed
+# (CTest passes this too; here it also holds for a test run by hand).
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../sanitizers" &&
+    pwd)/lsan.supp:print_suppressions=0}
 
 e2e_cleanup() {
     local pid
@@ -53,10 +64,39 @@ e2e_expect_eq() {
     fi
 }
 
+# Lines of a program's standard error that mean a fault, whatever the test checks: reports of
+# AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, and GTK's and GLib's
+# warnings about their misuse.
+E2E_COMPLAINTS='==[0-9]+==(ERROR|WARNING): [A-Za-z]+Sanitizer|runtime error:|Gtk-WARNING|-CRITICAL \*\*'
+
+# Fails the test for each complaint in the standard error file $1 of a program that has ended.
+e2e_check_stderr() {
+    local line
+    while IFS= read -r line; do
+        e2e_fail "standard error ($(basename "$1")): $line"
+    done < <(grep -aE "$E2E_COMPLAINTS" "$1" 2>/dev/null)
+}
+
 e2e_finish() {
+    local run err pid
+    # A program still running is closed as a signal closes it, so that what it reports at exit
+    # (leaks, for one) is checked too.
+    for pid in "${E2E_PROGRAMS[@]}"; do
+        kill -0 "$pid" 2>/dev/null || continue
+        kill -s TERM "$pid"
+        e2e_wait_exit "$pid"
+    done
+    # The standard error of the programs started before the last one, then the last one's.
+    for run in $(seq "$E2E_RUNS") ""; do
+        err=$E2E_WORK/err${run:+.$run}
+        [ -e "$err" ] && e2e_check_stderr "$err"
+    done
     if [ "$E2E_FAILURES" -ne 0 ]; then
         echo "$E2E_NAME: $E2E_FAILURES check(s) failed"
         echo "--- stdout"; cat "$E2E_WORK/out" 2>/dev/null
+        for run in $(seq "$E2E_RUNS"); do
+            [ -s "$E2E_WORK/err.$run" ] && { echo "--- stderr of run $run"; cat "$E2E_WORK/err.$run"; }
+        done
         echo "--- stderr"; cat "$E2E_WORK/err" 2>/dev/null
         exit 1
     fi
@@ -120,11 +160,18 @@ e2e_free_display() {
     echo "$number"
 }
 
-# Starts a program in the background; its pid is E2E_PID.
+# Starts a program in the background; its pid is E2E_PID. Its standard error goes to
+# $E2E_WORK/err; that of the program started before is kept as err.1, err.2, ... for
+# e2e_finish to check.
 e2e_start() {
+    if [ -e "$E2E_WORK/err" ]; then
+        E2E_RUNS=$((E2E_RUNS + 1))
+        mv "$E2E_WORK/err" "$E2E_WORK/err.$E2E_RUNS"
+    fi
     "$@" >"$E2E_WORK/out" 2>"$E2E_WORK/err" &
     E2E_PID=$!
     E2E_PIDS+=("$E2E_PID")
+    E2E_PROGRAMS+=("$E2E_PID")
 }
 
 # Waits up to $2 seconds (10) for a process to end and returns its exit status; 124 when it

@@ -1,15 +1,14 @@
 // Run with a font configuration that rejects every face covering simplified Chinese.
 #include "platform/Font.h"
 #include "platform/TextRaster.h"
+#include "tests/support/Fonts.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(FontFallback, WithoutAHeiFontTheBestMatchStillDrawsTheText) {
-    HFONT hFont = CreateFontA(-48, 0, 0, 0, FW_EXTRABOLD, 0, 0, 0, GB2312_CHARSET,
-                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                              FF_MODERN | DEFAULT_PITCH, "\xBA\xDA\xCC\xE5"); // 黑体
+    const HFONT hFont = HeiFont(-48, FW_EXTRABOLD);
     ASSERT_NE(hFont, nullptr);
     FONTMETRICS m;
     ASSERT_TRUE(GetFontMetrics(hFont, &m));

@@ -1,5 +1,6 @@
 #include "platform/TextRaster.h"
 #include "platform/Font.h"
+#include "tests/support/Fonts.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,7 @@ namespace {
 
 // The overlay's request: a 48-pixel em, extra bold, Chinese, face 黑体.
 HFONT OverlayFont() {
-    static HFONT s_hFont =
-        CreateFontA(-48, 0, 0, 0, FW_EXTRABOLD, 0, 0, 0, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_MODERN | DEFAULT_PITCH,
-                    "\xBA\xDA\xCC\xE5"); // 黑体
-    return s_hFont;
+    return HeiFont(-48, FW_EXTRABOLD);
 }
 
 TEXTBITMAP Render(const char* text) {
@@ -44,11 +41,8 @@ TEST(TextRaster, NegativeHeightAsksForTheEmPositiveForTheWholeCell) {
     } cases[] = {{-48, 48, 0}, {-20, 20, 0}, {0, 16, 0}, {62, 0, 62}, {30, 0, 30}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nHeight);
-        HFONT hFont = CreateFontA(c.nHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET,
-                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                  FF_MODERN | DEFAULT_PITCH, "\xBA\xDA\xCC\xE5"); // 黑体
         FONTMETRICS m;
-        ASSERT_TRUE(GetFontMetrics(hFont, &m));
+        ASSERT_TRUE(GetFontMetrics(HeiFont(c.nHeight, FW_NORMAL), &m));
         EXPECT_FALSE(m.bEmbolden); // a regular weight needs no synthesis
         if (c.nEm)
             EXPECT_EQ(m.nEmHeight, c.nEm);
