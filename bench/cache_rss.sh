@@ -7,7 +7,7 @@
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 program=$1
 attacks=${2:-200}
-e2e_start_display "${3:-21}" 1024x768
+e2e_start_display 1024x768
 
 e2e_start "$program" --windowed
 e2e_dismiss_box "start hint"

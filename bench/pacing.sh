@@ -7,7 +7,7 @@
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 program=$1
 seconds=${2:-20}
-e2e_start_display "${3:-19}" 1280x1024
+e2e_start_display 1280x1024
 
 e2e_start /usr/bin/time -v -o "$E2E_WORK/time" "$program" --windowed --fps
 pid=

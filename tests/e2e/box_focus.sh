@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/controls_common.sh"
 source "$(dirname "$0")/boxes_common.sh"
 program=$1
-e2e_start_display 47 1280x1024
+e2e_start_display 1280x1024
 
 # Waits up to 5 s until the window $1 (or one inside it) has the focus.
 wait_focus() {

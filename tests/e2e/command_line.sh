@@ -45,7 +45,7 @@ e2e_expect_eq "no display: message" "$(cat "$E2E_WORK/err")" \
 run --info
 e2e_expect_eq "--info without a display: exit code" "$status" 1
 
-display=":$(e2e_free_display 590)"
+display=":$(e2e_free_display 1000)"
 DISPLAY=$display run --windowed
 e2e_expect_eq "no server: exit code" "$status" 1
 e2e_expect_eq "no server: message" "$(cat "$E2E_WORK/err")" "radarscene: cannot open display '$display'"
@@ -55,7 +55,7 @@ e2e_expect_eq "no Wayland compositor: message" "$(cat "$E2E_WORK/err")" \
     "radarscene: cannot open Wayland display 'nobody'"
 
 # --info on a display: the renderer, the video driver and the signature's font.
-e2e_start_display 15 1024x768
+e2e_start_display 1024x768
 run --info
 e2e_expect_eq "--info exit code" "$status" 0
 e2e_expect_eq "--info keys" "$(cut -d: -f1 "$E2E_WORK/out" | tr '\n' ,)" \

@@ -6,7 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/controls_common.sh"
 program=$1
-e2e_start_display 43 1024x768
+e2e_start_display 1024x768
 whole=1024x768+0+0
 
 # Height in pixels of the box around everything red in image $1.

@@ -7,7 +7,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/controls_common.sh"
 program=$1
-e2e_start_display 42 1024x768
+e2e_start_display 1024x768
 
 # The sequence ends with 1200 wire spheres per frame and advances one tick per frame, so on a
 # two-core machine it takes half a minute; the wait ends as soon as the box is there.

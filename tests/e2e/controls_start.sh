@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/controls_common.sh"
 program=$1
-e2e_start_display 41 1024x768
+e2e_start_display 1024x768
 
 controls_start "$program"
 e2e_key "$E2E_MAIN" Escape 2>/dev/null

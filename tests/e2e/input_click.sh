@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/controls_common.sh"
 source "$(dirname "$0")/input_common.sh"
 program=$1
-e2e_start_display 71 1024x768
+e2e_start_display 1024x768
 wm_start
 white='r==1 && g==1 && b==1'
 signature=360x160+640+600 # where the signature stands, in the window

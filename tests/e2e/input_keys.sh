@@ -8,7 +8,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/controls_common.sh"
 source "$(dirname "$0")/input_common.sh"
 program=$1
-e2e_start_display 72 1024x768
+e2e_start_display 1024x768
 
 # Where the ground grid lies in the lower left of the window, as a black and white mask in
 # $E2E_WORK/$1.png. Only the camera moves the grid there (the station stands in the middle and

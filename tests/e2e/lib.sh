@@ -2,7 +2,7 @@
 # windows, key presses, screenshots. Source it from a test script:
 #
 #   source "$(dirname "$0")/lib.sh"
-#   e2e_start_display 11 1280x1024      # Xvfb :11 (or :111, ... if taken), DISPLAY exported
+#   e2e_start_display 1280x1024         # Xvfb on a free display, DISPLAY exported
 #   e2e_start "$program" --windowed     # E2E_PID, output in $E2E_WORK/out and $E2E_WORK/err
 #   box=$(e2e_wait_dialog "$E2E_PID")   # a mapped dialog of the program
 #   e2e_key "$box" Return
@@ -109,16 +109,16 @@ e2e_display_is() {
         DISPLAY=":$1" xdpyinfo >/dev/null 2>&1
 }
 
-# Starts Xvfb with one screen of size $2 (WxH, 24 bits deep, or WxHxD) and exports DISPLAY;
-# further arguments go to Xvfb (-extension GLX, say). The display is :$1, or, where that one is
-# taken (the same test running in another worktree), the first free one of :$1+100, :$1+200,
-# ... :$1+900.
+# Starts Xvfb with one screen of size $1 (WxH, 24 bits deep, or WxHxD) on the first free display
+# from :100 on and exports DISPLAY; further arguments go to Xvfb (-extension GLX, say). Tests
+# running at once, here or in another worktree, each find their own number: a number is ours
+# once its lock names our server.
 e2e_start_display() {
-    local number=$1 size=$2 candidate pid
-    shift 2
+    local size=$1 candidate=100 pid
+    shift
     case "$size" in *x*x*) ;; *) size="${size}x24" ;; esac
-    for candidate in $(seq "$number" 100 $((number + 900))); do
-        [ -e "/tmp/.X$candidate-lock" ] && continue
+    while [ "$candidate" -le 999 ]; do
+        candidate=$(e2e_free_display "$candidate")
         Xvfb ":$candidate" -screen 0 "$size" -nolisten tcp "$@" >"$E2E_WORK/xvfb.log" 2>&1 &
         pid=$!
         # The display is ours once its lock names our server and it answers.
@@ -138,8 +138,9 @@ e2e_start_display() {
         # Another server took the number meanwhile: try the next one.
         kill "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
+        candidate=$((candidate + 1))
     done
-    echo "FAIL ($E2E_NAME): no Xvfb display of :$number to :$((number + 900)) could be started"
+    echo "FAIL ($E2E_NAME): no Xvfb display of :100 to :999 could be started"
     cat "$E2E_WORK/xvfb.log"
     exit 1
 }
@@ -151,7 +152,8 @@ e2e_stop_display() {
     unset DISPLAY
 }
 
-# Prints a display number that no server serves now (from $1 on).
+# Prints a display number that no server serves now, from $1 on (tests start their servers on
+# :100 to :999; a number from 1000 on stays free of them).
 e2e_free_display() {
     local number=$1
     while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do

@@ -9,11 +9,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/boxes_common.sh"
 
 probe=$1
-# The first free display of :21 to :29, so that runs of the suite side by side do not collide.
-for display_number in $(seq 21 29); do
-    [ -e "/tmp/.X$display_number-lock" ] || break
-done
-e2e_start_display "$display_number" 1024x768
+e2e_start_display 1024x768
 
 # Waits until the probe has printed the line $1.
 wait_line() {

@@ -24,7 +24,7 @@ white='r>0.6&&g>0.6&&b>0.6'
 green='g>0.1&&r<0.05&&b<g'
 red='r>0.5&&g<0.35&&b<0.35'
 
-e2e_start_display 32 1024x768
+e2e_start_display 1024x768
 # The OpenGL errors reported on standard error, one a line.
 gl_errors() { grep 'OpenGL error' "$E2E_WORK/err"; }
 scope_error='radarscene: OpenGL error 0x0501 (GL_INVALID_VALUE) in pass 2'

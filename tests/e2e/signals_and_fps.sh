@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 program=$1
 
-e2e_start_display 14 1280x1024
+e2e_start_display 1280x1024
 
 for signal in TERM INT; do
     e2e_start "$program" --windowed --fps

@@ -13,7 +13,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/controls_common.sh"
 source "$(dirname "$0")/boxes_common.sh"
 program=$1
-e2e_start_display 45 1024x768
+e2e_start_display 1024x768
 
 # Starts the program and brings it to the moment $1, where it waits.
 bring_to() {

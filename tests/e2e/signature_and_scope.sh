@@ -15,12 +15,7 @@ white_box() {
     convert "$1" -crop "$2" +repage -fx 'r==1&&g==1&&b==1' -threshold 50% -format '%@' info:
 }
 
-# The first free display of 51 to 59: several builds may run this test at once.
-display_number=51
-while [ -e "/tmp/.X$display_number-lock" ] && [ "$display_number" -lt 59 ]; do
-    display_number=$((display_number + 1))
-done
-e2e_start_display "$display_number" 1024x768
+e2e_start_display 1024x768
 e2e_start "$program" --windowed
 e2e_dismiss_box "start hint"
 main=$(e2e_wait_main "$E2E_PID") || { e2e_fail "no main window"; e2e_finish; }

@@ -61,12 +61,12 @@ expect_runs() {
 }
 
 # A server without the GLX extension offers no OpenGL visual at all.
-e2e_start_display 51 1024x768 -extension GLX
+e2e_start_display 1024x768 -extension GLX
 expect_setup_failure "no GLX" "Can't Find A Suitable PixelFormat."
 
 # An OpenGL driver that cannot be loaded: the server's visuals are there, the context is not.
 e2e_stop_display
-e2e_start_display 52 1024x768
+e2e_start_display 1024x768
 LIBGL_DRIVERS_PATH=/nonexistent expect_setup_failure "no driver" \
     " Can't Create A GL Rendering Context."
 
@@ -80,18 +80,18 @@ e2e_expect_eq "no fonts: one warning" "$(grep -c 'no font found' "$E2E_WORK/err"
 
 # A 16-bit screen still has OpenGL visuals, fewer bits to each colour.
 e2e_stop_display
-e2e_start_display 53 1024x768x16
+e2e_start_display 1024x768x16
 expect_runs "16-bit screen"
 
 # A display that nobody serves, and one whose server accepts the connection but never answers:
 # one line on standard error and exit code 1, soon.
 e2e_stop_display
-DISPLAY=":$(e2e_free_display 590)" timeout 60 "$program" --windowed \
+DISPLAY=":$(e2e_free_display 1000)" timeout 60 "$program" --windowed \
     >"$E2E_WORK/out" 2>"$E2E_WORK/err"
 e2e_expect_eq "no server: exit code" "$?" 1
 e2e_expect_eq "no server: one line on standard error" "$(wc -l <"$E2E_WORK/err")" 1
 
-e2e_start_display 54 1024x768
+e2e_start_display 1024x768
 kill -STOP "$E2E_XVFB_PID"
 timeout 60 "$program" --windowed >"$E2E_WORK/out" 2>"$E2E_WORK/err"
 e2e_expect_eq "server that does not answer: exit code" "$?" 1

@@ -6,7 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 program=$1
 
-e2e_start_display 12 1280x1024
+e2e_start_display 1280x1024
 e2e_start "$program"
 
 question=$(e2e_wait_dialog "$E2E_PID") || { e2e_fail "no start-up question"; e2e_finish; }

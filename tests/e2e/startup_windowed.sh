@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 program=$1
 title='左击-[1.漫游←↑↓→UP DOWN][2.暂停Space;再启Insert][3.飞机视角A; 雷达视角S; 返回观察视觉D; 视区开关Z&X][4.攻击Home 结末End]'
 
-e2e_start_display 11 1280x1024
+e2e_start_display 1280x1024
 e2e_start "$program"
 
 question=$(e2e_wait_dialog "$E2E_PID") || { e2e_fail "no start-up question"; e2e_finish; }

@@ -12,7 +12,7 @@ if ! command -v weston >/dev/null; then
     exit 0
 fi
 
-e2e_start_display 16 1280x1024
+e2e_start_display 1280x1024
 runtime="$E2E_WORK/runtime"
 mkdir -m 700 "$runtime"
 socket=radarscene-test

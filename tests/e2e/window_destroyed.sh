@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/controls_common.sh"
 source "$(dirname "$0")/input_common.sh"
 program=$1
-e2e_start_display 73 1024x768
+e2e_start_display 1024x768
 
 for how in windowclose windowkill; do
     controls_start "$program"

@@ -66,7 +66,7 @@ finding() {
     echo "soak: run $runs: $*"
 }
 
-e2e_start_display 61 1024x768
+e2e_start_display 1024x768
 openbox >"$E2E_WORK/openbox.log" 2>&1 &
 E2E_PIDS+=($!)
 xmessage -geometry 300x60+700+680 "another client" >/dev/null 2>&1 &

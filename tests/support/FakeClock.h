@@ -26,7 +26,7 @@ public:
     LARGE_INTEGER m_liStepPerRead;
     // The millisecond clock moves on by one every this many reads of it (0: only with time).
     int m_nReadsPerMs;
-    // Sleeps asked for, in milliseconds, in order.
+    // How many sleeps were asked for.
     int m_nSleeps;
 
 private:

@@ -1,5 +1,7 @@
 #include "tests/support/GlTestContext.h"
 
+#include "platform/internal/WindowObject.h"
+
 #include <SDL.h>
 
 GlTestContext::GlTestContext(int width, int height) : m_pWindow(nullptr), m_context(nullptr) {
@@ -7,12 +9,8 @@ GlTestContext::GlTestContext(int width, int height) : m_pWindow(nullptr), m_cont
         ADD_FAILURE() << "SDL video: " << SDL_GetError();
         return;
     }
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    // The program's own pixel format.
+    AfxRequestPixelFormat();
     m_pWindow = SDL_CreateWindow("test", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!m_pWindow) {
         ADD_FAILURE() << "SDL window: " << SDL_GetError();

@@ -7,8 +7,9 @@ struct SDL_Window;
 
 class GlTestContext {
 public:
-    // Creates a hidden 1024 x 768 window with an RGBA8, depth-16, double-buffered
-    // compatibility context and makes it current. Fails the test if that is impossible.
+    // Creates a hidden 1024 x 768 window with the program's pixel format (RGBA8, depth 16,
+    // double-buffered compatibility context) and makes its context current. Fails the test if
+    // that is impossible.
     GlTestContext(int width = 1024, int height = 768);
     ~GlTestContext();
     GlTestContext(const GlTestContext&) = delete;
@@ -19,7 +20,8 @@ private:
     void* m_context;
 };
 
-// A fixture that owns one context per test and resets the GL state the program relies on.
+// A fixture that gives each test a context of its own, so every test starts from OpenGL's
+// initial state.
 class GlTest : public ::testing::Test {
 protected:
     GlTestContext m_gl;

@@ -18,11 +18,12 @@ struct CTestBox {
 
 class CTestFrame {
 public:
-    // Answers every box: No for a Yes/No box, OK otherwise (unless m_answer says).
+    // The answer to a box that the test does not answer itself: No for a Yes/No box, OK
+    // otherwise.
     static int DefaultAnswer(const CTestBox& box);
 
     // Creates the frame and its window; bShow also shows it, as the program does after
-    // creation. answer, when given,, answers the boxes instead of DefaultAnswer.
+    // creation. answer, when given, answers the boxes instead of DefaultAnswer.
     explicit CTestFrame(BOOL bShow = TRUE, std::function<int(const CTestBox&)> answer = nullptr);
     // Destroys the window if it is still there (which deletes the frame) and removes the hook.
     ~CTestFrame();
