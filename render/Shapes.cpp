@@ -62,15 +62,18 @@ bool SolidSphereCommands(const double* p) {
 }
 
 // The tube is turned onto the y axis inside the list, between its own push and pop, so the
-// caller's matrix is unchanged on a replay as on the first drawing.
-bool WireCylinderCommands(const double* p) {
+// caller's matrix is unchanged on a replay as on the first drawing. A filled tube has smooth
+// normals; a wire one keeps the quadric's defaults.
+bool CylinderCommands(const double* p, GLenum drawStyle) {
     glPushMatrix();
     glRotatef(90, 1, 0, 0);
     glTranslatef(0, 0, -1);
     GLUquadric* pQuadric = gluNewQuadric();
     const bool bDrawn = pQuadric != nullptr;
     if (bDrawn) {
-        gluQuadricDrawStyle(pQuadric, GLU_LINE);
+        gluQuadricDrawStyle(pQuadric, drawStyle);
+        if (drawStyle == GLU_FILL)
+            gluQuadricNormals(pQuadric, GLU_SMOOTH);
         gluCylinder(pQuadric, p[0], p[0], p[1], 12, 2);
         gluDeleteQuadric(pQuadric);
     }
@@ -78,20 +81,12 @@ bool WireCylinderCommands(const double* p) {
     return bDrawn;
 }
 
+bool WireCylinderCommands(const double* p) {
+    return CylinderCommands(p, GLU_LINE);
+}
+
 bool SolidCylinderCommands(const double* p) {
-    glPushMatrix();
-    glRotatef(90, 1, 0, 0);
-    glTranslatef(0, 0, -1);
-    GLUquadric* pQuadric = gluNewQuadric();
-    const bool bDrawn = pQuadric != nullptr;
-    if (bDrawn) {
-        gluQuadricDrawStyle(pQuadric, GLU_FILL);
-        gluQuadricNormals(pQuadric, GLU_SMOOTH);
-        gluCylinder(pQuadric, p[0], p[0], p[1], 12, 2);
-        gluDeleteQuadric(pQuadric);
-    }
-    glPopMatrix();
-    return bDrawn;
+    return CylinderCommands(p, GLU_FILL);
 }
 
 bool SolidConeCommands(const double* p) {
