@@ -54,7 +54,11 @@ wait_for_white() {
     echo "$count"
 }
 
+# In the sanitizer build the libraries of SDL's Wayland backend have leaks of their own.
+supp=$(cd "$(dirname "$0")/../sanitizers" && pwd)
+cat "$supp/lsan.supp" "$supp/lsan-wayland.supp" >"$E2E_WORK/lsan.supp"
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=$socket \
+    LSAN_OPTIONS="suppressions=$E2E_WORK/lsan.supp:print_suppressions=0" \
     "$program" --windowed >"$E2E_WORK/out" 2>"$E2E_WORK/err" &
 E2E_PID=$!
 E2E_PIDS+=("$E2E_PID")
