@@ -66,7 +66,8 @@ e2e_expect_eq() {
 # Lines of a program's standard error that mean a fault, whatever the test checks: reports of
 # AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, and GTK's and GLib's
 # warnings about their misuse.
-E2E_COMPLAINTS='==[0-9]+==(ERROR|WARNING): [A-Za-z]+Sanitizer|runtime error:|Gtk-WARNING|-CRITICAL \*\*'
+E2E_COMPLAINTS='==[0-9]+==(ERROR|WARNING): [A-Za-z]+Sanitizer|Sanitizer has encountered a fatal error'
+E2E_COMPLAINTS+='|runtime error:|Gtk-WARNING|-CRITICAL \*\*'
 
 # Fails the test for each complaint in the standard error file $1 of a program that has ended.
 e2e_check_stderr() {

@@ -35,6 +35,8 @@ other_keys=(b c q w 1 0 Return Tab BackSpace Delete F2 F5 F12 comma period minus
     Shift_L Control_L Alt_L KP_Begin KP_Delete KP_Enter KP_Add)
 held_keys=(Left Right Up Down Prior Next space Insert n m z F1 b Return)
 signals=(TERM INT HUP)
+# The first line of a sanitizer's report.
+sanitizer_reports='==[0-9]+==ERROR: |Sanitizer has encountered a fatal error|runtime error:'
 # What each step of the storm does, and its weight in ten thousandths.
 events=(key other held click away end escape close signal)
 weights=(5750 1500 800 1400 525 12 4 4 5)
@@ -143,8 +145,8 @@ end_run() {
     while IFS= read -r line; do
         reports=$((reports + 1))
         finding "${line#==*==}"
-    done < <(grep -aE '==[0-9]+==ERROR: |runtime error:' "$err")
-    awk '/==[0-9]+==ERROR: |runtime error:/ { on = 1; k = 0 }
+    done < <(grep -aE "$sanitizer_reports" "$err")
+    awk -v start="$sanitizer_reports" '$0 ~ start { on = 1; k = 0 }
          on && k < 30 { print "    " $0; k++ } /^SUMMARY: / { on = 0 }' "$err" | head -150
     # GTK's and GLib's complaints, and OpenGL errors other than the scope's point size 0 refused
     # in pass 2 before the radar starts, each kind once with its count.
