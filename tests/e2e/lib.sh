@@ -31,8 +31,8 @@ E2E_NAME=$(basename "$0" .sh)
 E2E_CLOSE_TOOL=${E2E_CLOSE_TOOL:-}
 # A program of the sanitizer build looks for leaks at exit: the libraries' own are suppressed
 # (CTest passes this too; here it also holds for a test run by hand).
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../sanitizers" &&
-    pwd)/lsan.supp:print_suppressions=0}
+E2E_SUPPRESSIONS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../sanitizers" && pwd)/lsan.supp
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$E2E_SUPPRESSIONS:print_suppressions=0}
 
 e2e_cleanup() {
     local pid
@@ -67,7 +67,8 @@ e2e_expect_eq() {
 # Lines of a program's standard error that mean a fault, whatever the test checks: reports of
 # AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, and GTK's and GLib's
 # warnings about their misuse.
-E2E_COMPLAINTS='==[0-9]+==(ERROR|WARNING): [A-Za-z]+Sanitizer|runtime error:|Gtk-WARNING|-CRITICAL \*\*'
+E2E_COMPLAINTS='==[0-9]+==(ERROR|WARNING): [A-Za-z]+Sanitizer'
+E2E_COMPLAINTS+='|Sanitizer has encountered a fatal error|runtime error:|Gtk-WARNING|-CRITICAL \*\*'
 
 # Fails the test for each complaint in the standard error file $1 of a program that has ended.
 e2e_check_stderr() {
@@ -95,7 +96,8 @@ e2e_finish() {
         echo "$E2E_NAME: $E2E_FAILURES check(s) failed"
         echo "--- stdout"; cat "$E2E_WORK/out" 2>/dev/null
         for run in $(seq "$E2E_RUNS"); do
-            [ -s "$E2E_WORK/err.$run" ] && { echo "--- stderr of run $run"; cat "$E2E_WORK/err.$run"; }
+            [ -s "$E2E_WORK/err.$run" ] || continue
+            echo "--- stderr of run $run"; cat "$E2E_WORK/err.$run"
         done
         echo "--- stderr"; cat "$E2E_WORK/err" 2>/dev/null
         exit 1

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Variables of lib.sh are set and read here, and the tables are read through pick:
+# shellcheck disable=SC2034,SC2153
 # Soak: the real program under Xvfb with openbox, driven for a given time by a seeded random
 # storm of input: every key of the program's key table (Escape and End rarely: they end the
 # program), keys it has no entry for, held keys that auto-repeat, clicks anywhere in the
@@ -10,7 +12,8 @@
 # open, or a box that does not go), and the growth of resident memory after warm-up.
 #   tests/soak/soak.sh PROGRAM SECONDS [SEED]
 # Without a seed (or $SOAK_SEED) one is drawn; it is printed, and the same seed replays the same
-# storm. The exit status is 0 when nothing was found. The last line is the summary.
+# choices (where they land in the program's course depends on timing as well). The exit status
+# is 0 when nothing was found. The last line is the summary.
 source "$(dirname "$0")/../e2e/lib.sh"
 # A signal to the soak ends it through lib.sh's exit trap, which ends what it started.
 trap 'exit 129' HUP
@@ -19,10 +22,10 @@ trap 'exit 143' TERM
 
 program=$1
 seconds=$2
-[ -x "$program" ] && [ "$seconds" -gt 0 ] 2>/dev/null || {
+if ! [ -x "$program" ] || ! [ "$seconds" -gt 0 ] 2>/dev/null; then
     echo "usage: $0 PROGRAM SECONDS [SEED]"
     exit 2
-}
+fi
 seed=${3:-${SOAK_SEED:-$((${EPOCHREALTIME/./} % 1000000))}}
 RANDOM=$seed
 echo "soak: seed $seed, $seconds seconds, replay with: $0 $program $seconds $seed"
@@ -35,6 +38,8 @@ other_keys=(b c q w 1 0 Return Tab BackSpace Delete F2 F5 F12 comma period minus
     Shift_L Control_L Alt_L KP_Begin KP_Delete KP_Enter KP_Add)
 held_keys=(Left Right Up Down Prior Next space Insert n m z F1 b Return)
 signals=(TERM INT HUP)
+# The first line of a sanitizer's report.
+sanitizer_reports='==[0-9]+==ERROR: |Sanitizer has encountered a fatal error|runtime error:'
 # What each step of the storm does, and its weight in ten thousandths.
 events=(key other held click away end escape close signal)
 weights=(5750 1500 800 1400 525 12 4 4 5)
@@ -84,7 +89,7 @@ run_limit=0 # when the run's storm ends with End, unless it ended before
 # Resident memory is sampled once a second from 10 s after the main window appeared (warming),
 # until End, Escape, a close or a signal is sent (open), then no more (closed).
 mem_state=warming warm_until=0 mem_samples=()
-last_sample=0 last_hash= last_change=0
+last_sample=0 last_hash='' last_change=0
 box_tries=() # the id of a box once for each answer it did not take
 
 start_run() {
@@ -94,11 +99,11 @@ start_run() {
     rand 2
     [ "$R" = 0 ] && options=(--windowed)
     e2e_start "$program" "${options[@]}"
-    pid=$E2E_PID main= run_from=$now last_sent=nothing closing=0
+    pid=$E2E_PID main='' run_from=$now last_sent=nothing closing=0
     rand 60
     run_limit=$((now + (30 + R) * 1000))
     mem_state=warming warm_until=0 mem_samples=()
-    last_hash= last_change=$now box_tries=()
+    last_hash='' last_change=$now box_tries=()
     # Every path of drawing once before memory counts: the radar started, the four views and
     # the enlarged scope, an attack, the cameras, the help.
     pending=(start z x n m Home a s d F1 x)
@@ -143,8 +148,8 @@ end_run() {
     while IFS= read -r line; do
         reports=$((reports + 1))
         finding "${line#==*==}"
-    done < <(grep -aE '==[0-9]+==ERROR: |runtime error:' "$err")
-    awk '/==[0-9]+==ERROR: |runtime error:/ { on = 1; k = 0 }
+    done < <(grep -aE "$sanitizer_reports" "$err")
+    awk -v start="$sanitizer_reports" '$0 ~ start { on = 1; k = 0 }
          on && k < 30 { print "    " $0; k++ } /^SUMMARY: / { on = 0 }' "$err" | head -150
     # GTK's and GLib's complaints, and OpenGL errors other than the scope's point size 0 refused
     # in pass 2 before the radar starts, each kind once with its count.
@@ -320,7 +325,7 @@ sample() {
     fi
     focus=$(timeout 5 xdotool getwindowfocus 2>/dev/null)
     if [ "$focus" != "$main" ]; then
-        last_change=$now last_hash=
+        last_change=$now last_hash=''
         return 0
     fi
     hash=$(timeout 10 import -window root rgb:- 2>/dev/null | md5sum)
@@ -354,7 +359,7 @@ storm() {
         fi
         mapfile -t boxes < <(e2e_windows "$pid" DIALOG)
         if [ ${#boxes[@]} -gt 0 ]; then
-            last_change=$now last_hash=
+            last_change=$now last_hash=''
             pick boxes
             answer_box "$P"
             continue
@@ -377,7 +382,7 @@ storm() {
 
 # Time is up: the run going is closed as a signal closes it, its boxes answered.
 drain() {
-    local code= box
+    local code='' box
     [ -n "$pid" ] || return 0
     close_memory
     kill -s TERM "$pid" 2>/dev/null
