@@ -9,6 +9,7 @@ unset DISPLAY WAYLAND_DISPLAY
 run() {
     "$program" "$@" >"$E2E_WORK/out" 2>"$E2E_WORK/err"
     status=$?
+    e2e_check_stderr "$E2E_WORK/err"
 }
 
 for help in --help -h; do

@@ -89,12 +89,14 @@ e2e_stop_display
 DISPLAY=":$(e2e_free_display 1000)" timeout 60 "$program" --windowed \
     >"$E2E_WORK/out" 2>"$E2E_WORK/err"
 e2e_expect_eq "no server: exit code" "$?" 1
+e2e_check_stderr "$E2E_WORK/err"
 e2e_expect_eq "no server: one line on standard error" "$(wc -l <"$E2E_WORK/err")" 1
 
 e2e_start_display 1024x768
 kill -STOP "$E2E_XVFB_PID"
 timeout 60 "$program" --windowed >"$E2E_WORK/out" 2>"$E2E_WORK/err"
 e2e_expect_eq "server that does not answer: exit code" "$?" 1
+e2e_check_stderr "$E2E_WORK/err"
 grep -q "^radarscene: cannot open display '$DISPLAY': the X server does not answer$" \
     "$E2E_WORK/err" && e2e_pass "server that does not answer: the reason" ||
     e2e_fail "server that does not answer: no reason on standard error"
