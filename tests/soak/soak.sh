@@ -19,6 +19,11 @@ source "$(dirname "$0")/../e2e/lib.sh"
 trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
+# In the sanitizer build, AddressSanitizer holds freed memory back in a quarantine of 256 MB
+# before it is used again, so resident memory grows for minutes without any leak. A small
+# quarantine still catches a use after free of recent memory and lets the growth check see the
+# program's own memory.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16"
 
 program=$1
 seconds=$2
