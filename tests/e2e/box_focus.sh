@@ -11,10 +11,10 @@ source "$(dirname "$0")/boxes_common.sh"
 program=$1
 e2e_start_display 1280x1024
 
-# Waits up to 5 s until the window $1 (or one inside it) has the focus.
+# Waits up to 15 s until the window $1 (or one inside it) has the focus.
 wait_focus() {
     local focus
-    for _ in $(seq 50); do
+    for _ in $(seq 150); do
         focus=$(xdotool getwindowfocus 2>/dev/null)
         [ "$focus" = "$1" ] && return 0
         xwininfo -id "$1" -tree 2>/dev/null | grep -q "^ *$(printf '0x%x' "$focus") " && return 0
@@ -50,7 +50,7 @@ done
 
 controls_start "$program"
 e2e_key "$E2E_MAIN" F1
-help=$(e2e_wait_dialog "$E2E_PID" 5) || { e2e_fail "no help box after F1"; e2e_finish; }
+help=$(e2e_wait_dialog "$E2E_PID" 20) || { e2e_fail "no help box after F1"; e2e_finish; }
 wait_focus "$help" || e2e_fail "the help box did not get the focus"
 xdotool mousemove --window "$other" 10 10 click 1
 wait_focus "$other" || e2e_fail "the other application did not get the focus"

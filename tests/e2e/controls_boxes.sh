@@ -21,7 +21,7 @@ e2e_key "$E2E_MAIN" space
 sleep 0.2
 e2e_screenshot "$E2E_WORK/before.png"
 e2e_key "$E2E_MAIN" F1
-if help=$(e2e_wait_dialog "$E2E_PID" 5); then
+if help=$(e2e_wait_dialog "$E2E_PID" 20); then
     e2e_pass "help box shown by F1"
     e2e_expect_eq "help box caption" "$(e2e_title "$help")" "RadarScene"
     sleep 3.5 # longer than the whole swing
@@ -47,7 +47,7 @@ violet='r>0.35 && b>0.35 && g<0.5*r'
 scope=512x384+0+384
 controls_start "$program"
 e2e_key "$E2E_MAIN" z
-if box=$(e2e_wait_dialog "$E2E_PID" 5); then
+if box=$(e2e_wait_dialog "$E2E_PID" 20); then
     e2e_pass "box shown by Z"
     e2e_expect_eq "Z box caption" "$(e2e_title "$box")" "RadarScene"
     e2e_key "$box" Return

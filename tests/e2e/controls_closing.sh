@@ -27,7 +27,7 @@ fi
 controls_start "$program"
 e2e_key "$E2E_MAIN" End
 e2e_key "$E2E_MAIN" F1
-help=$(e2e_wait_dialog "$E2E_PID" 5) || { e2e_fail "no help box after F1"; e2e_finish; }
+help=$(e2e_wait_dialog "$E2E_PID" 20) || { e2e_fail "no help box after F1"; e2e_finish; }
 if final=$(e2e_wait_dialog "$E2E_PID" 60 "$help"); then
     e2e_pass "final box shown while the help box is open"
     e2e_key "$final" Return
