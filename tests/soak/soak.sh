@@ -91,8 +91,10 @@ run_from=0
 last_sent=
 closing=0 # End has been sent
 run_limit=0 # when the run's storm ends with End, unless it ended before
-# Resident memory is sampled once a second from 10 s after the main window appeared (warming),
-# until End, Escape, a close or a signal is sent (open), then no more (closed).
+# Resident memory is sampled once a second from 25 s after the main window appeared (warming),
+# until End, Escape, a close or a signal is sent (open), then no more (closed). The warm-up is
+# longer than the shape cache keeps a shape no frame draws (10 s) after the storm's first
+# attacks, so the cache has reached its size when the samples begin.
 mem_state=warming warm_until=0 mem_samples=()
 last_sample=0 last_hash='' last_change=0
 box_tries=() # the id of a box once for each answer it did not take
@@ -376,7 +378,7 @@ storm() {
                 sleep 0.1
                 continue
             fi
-            [ "$warm_until" = 0 ] && warm_until=$((now + 10000))
+            [ "$warm_until" = 0 ] && warm_until=$((now + 25000))
         fi
         sample
         [ -n "$pid" ] || continue
