@@ -31,6 +31,12 @@ if ! [ -x "$program" ] || ! [ "$seconds" -gt 0 ] 2>/dev/null; then
     echo "usage: $0 PROGRAM SECONDS [SEED]"
     exit 2
 fi
+# Under the sanitizers resident memory still moves by tens of per cent without any leak (the
+# allocator's size classes, its quarantine, the shadow memory), while LeakSanitizer checks every
+# run's exit for leaks. There the memory figures are shown but judge nothing; a soak of the
+# normal build judges them (growth of 10 % or more is a finding).
+sanitized=0
+ldd "$program" 2>/dev/null | grep -q libasan && sanitized=1
 seed=${3:-${SOAK_SEED:-$((${EPOCHREALTIME/./} % 1000000))}}
 RANDOM=$seed
 echo "soak: seed $seed, $seconds seconds, replay with: $0 $program $seconds $seed"
@@ -127,7 +133,7 @@ close_memory() {
     first=$(printf '%s\n' "${mem_samples[@]:0:5}" | sort -n | head -1)
     last=$(printf '%s\n' "${mem_samples[@]:n-5}" | sort -n | head -1)
     growth=$(((last - first) * 1000 / first))
-    if [ "$growth" -ge 100 ]; then
+    if [ "$growth" -ge 100 ] && [ "$sanitized" = 0 ]; then
         rss_fault=1
         finding "resident memory grew $(percent "$growth") over $n samples ($first kB to $last kB)"
     fi
@@ -429,6 +435,7 @@ summary() {
         printf '  %s\n' "${findings[@]}"
         E2E_KEEP=1
     fi
+    [ "$sanitized" = 1 ] && rss="$rss, not judged under the sanitizers"
     echo "soak: seed=$seed seconds=$seconds runs=$runs events=$sent boxes=$answered" \
         "crashes=$crashes sanitizer_reports=$reports gtk=$gtk gl_errors=$gl_errors" \
         "hangs=$hangs $rss"
