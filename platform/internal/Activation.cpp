@@ -78,7 +78,10 @@ void AfxWindowFocusChanged(HWND hWnd, BOOL bGained) {
         g_hFocusWindow = nullptr;
     AfxQueueMessage(hWnd, WM_ACTIVATE, WA_INACTIVE, 0, FALSE);
     AfxQueueMessage(hWnd, WM_KILLFOCUS, 0, 0, FALSE);
-    FocusLost();
+    // While the focus returns from a box that closed, a window cannot have had it since: this
+    // loss is the one from when the box took the focus, read only after the box was answered.
+    if (!g_bFocusReturning)
+        FocusLost();
 }
 
 void AfxBoxFocusChanged(BOOL bGained) {

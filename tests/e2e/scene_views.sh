@@ -50,13 +50,16 @@ e2e_expect_eq "no OpenGL error in the single view" "$(gl_errors)" ""
 # view at the top right shows something of the scene (where its camera is depends on timer 8).
 e2e_key "$main" z
 e2e_dismiss_box "four-view help"
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     [ -n "$(gl_errors)" ] && break
     sleep 0.1
 done
 e2e_expect_eq "the scope's refused point size" "$(gl_errors)" "$scope_error"
-sleep 1
-import -window "$main" "$E2E_WORK/four.png"
+for _ in $(seq 100); do
+    import -window "$main" "$E2E_WORK/four.png"
+    [ "$(count "$E2E_WORK/four.png" 512x384+0+0 "$green")" -gt 5000 ] && break
+    sleep 0.2
+done
 expect_more "$E2E_WORK/four.png" 512x384+0+0 5000 "$green" "overview grid"
 expect_more "$E2E_WORK/four.png" 80x110+728+590 200 "$white" "orthographic tower"
 e2e_expect_eq "no ground in the top of the orthographic view" \

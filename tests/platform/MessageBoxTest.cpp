@@ -84,7 +84,8 @@ struct CFocusRound {
 struct CFocusCase {
     const char* pszName;
     std::vector<CFocusRound> rounds;
-    std::vector<BOOL> activations; // what the frame is told, from the box's opening on
+    std::vector<BOOL> activations;   // what the frame is told, from the box's opening on
+    const char* pszWindowAfter = ""; // the main window's events read only after the box closed
 };
 
 class MessageBoxTest : public ::testing::Test {
@@ -193,6 +194,7 @@ TEST_F(MessageBoxTest, ActivationFollowsTheFocusThroughBoxes) {
         {"another application back to the box", {{"w", "B"}, {"", "b"}, {"", "B"}}, {FALSE, TRUE}},
         {"box closed while it has the focus", {{"w", "B"}}, {}},
         {"box closed while another application has the focus", {{"w", "B"}, {"", "b"}}, {FALSE}},
+        {"box answered before the main window's loss is read", {{"", "B"}}, {}, "w"},
     };
     for (const CFocusCase& c : cases) {
         CActivationFrame* pFrame = new CActivationFrame;
@@ -221,6 +223,8 @@ TEST_F(MessageBoxTest, ActivationFollowsTheFocusThroughBoxes) {
             return IDOK;
         });
         pFrame->MessageBox("help", nullptr, MB_OK);
+        for (const char* p = c.pszWindowAfter; *p; ++p)
+            PushWindowEvent(hWnd, SDL_WINDOWEVENT_FOCUS_LOST);
         AfxPumpModal(nullptr);
         EXPECT_EQ(c.activations, pFrame->m_activations) << c.pszName;
         pFrame->DestroyWindow();
