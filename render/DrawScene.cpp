@@ -1,7 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "render/Aircraft.h"
-#include "render/CameraPerspective.h"
+#include "render/CameraProjection.h"
 #include "render/GlCheck.h"
 #include "render/Render.h"
 #include "render/Scope.h"
@@ -38,7 +38,7 @@ void SetUpPass(CMainFrame* pFrame, int nPass) {
         glViewport(0, 0, int(W), int(H));
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
-        ApplyCameraPerspective(45, dAspect);
+        ApplyCameraProjection(45, dAspect);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -61,7 +61,7 @@ void SetUpPass(CMainFrame* pFrame, int nPass) {
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         pFrame->SetTimer(IDT_RADAR_CAMERA, 2, nullptr);
-        ApplyCameraPerspective(20, dAspect);
+        ApplyCameraProjection(20, dAspect);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
         break;

@@ -1,6 +1,6 @@
 #include "render/Render.h"
 
-#include "render/CameraPerspective.h"
+#include "render/CameraProjection.h"
 
 #include <GL/gl.h>
 
@@ -10,7 +10,7 @@ void ResizeScene(int width, int height) {
     glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    ApplyCameraPerspective(45, double(width) / double(height));
+    ApplyCameraProjection(45, double(width) / double(height));
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 }

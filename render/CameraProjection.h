@@ -5,4 +5,4 @@
 // Multiplies into the current matrix a perspective projection with the field of view (degrees)
 // and aspect, near plane the single-precision 0.1 widened and far plane 100, and then the main
 // camera: eye g_fEye..., looking at g_fLook..., up (0, 1, 0).
-void ApplyCameraPerspective(double dFovy, double dAspect);
+void ApplyCameraProjection(double dFovy, double dAspect);

@@ -1,4 +1,4 @@
-#include "render/CameraPerspective.h"
+#include "render/CameraProjection.h"
 
 #include "scene/SceneState.h"
 
@@ -8,7 +8,7 @@ namespace {
 const double kNear = double(0.1f);
 } // namespace
 
-void ApplyCameraPerspective(double dFovy, double dAspect) {
+void ApplyCameraProjection(double dFovy, double dAspect) {
     gluPerspective(dFovy, dAspect, kNear, 100);
     gluLookAt(g_fEyeX, g_fEyeY, g_fEyeZ, g_fLookX, g_fLookY, g_fLookZ, 0, 1, 0);
 }
