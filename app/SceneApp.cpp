@@ -14,19 +14,25 @@ END_MESSAGE_MAP()
 namespace {
 // --fps: frames drawn per 5 seconds of the millisecond clock, on standard error. Only drawing
 // time is counted: the count starts again with the first frame drawn after the program was
-// inactive.
+// inactive, and after any pause between two frames longer than a few frames (a box held open,
+// the process stopped). A slow frame is drawing time, however long it takes.
+constexpr DWORD kFpsPauseMs = 100;
 DWORD s_dwFpsStart;
+DWORD s_dwLastFrameEnd;
 int s_nFpsFrames;
 BOOL s_bFpsRestart = TRUE;
 
-void CountFrame() {
-    if (s_bFpsRestart) {
-        s_dwFpsStart = timeGetTime();
+// Counts the frame whose drawing began at dwDrawStart and has just ended.
+void CountFrame(DWORD dwDrawStart) {
+    const DWORD dwNow = timeGetTime();
+    if (s_bFpsRestart || dwDrawStart - s_dwLastFrameEnd > kFpsPauseMs) {
+        s_dwFpsStart = dwNow;
         s_nFpsFrames = 0;
         s_bFpsRestart = FALSE;
     }
+    s_dwLastFrameEnd = dwNow;
     ++s_nFpsFrames;
-    const DWORD dwElapsed = timeGetTime() - s_dwFpsStart;
+    const DWORD dwElapsed = dwNow - s_dwFpsStart;
     if (dwElapsed >= 5000) {
         const double dSeconds = dwElapsed / 1000.0;
         std::fprintf(stderr, "%s: %d frames in %.1f seconds = %.3f FPS\n", RADARSCENE_PROGRAM,
@@ -82,9 +88,10 @@ int CSceneApp::Run() {
         }
 
         if (pFrame->m_bActive) {
+            const DWORD dwDrawStart = g_bShowFps ? timeGetTime() : 0;
             pFrame->DrawScene();
             if (g_bShowFps)
-                CountFrame();
+                CountFrame(dwDrawStart);
         } else {
             s_bFpsRestart = TRUE;
             WaitMessage();

@@ -3,9 +3,13 @@
 #include "app/SceneApp.h"
 #include "app/StartOptions.h"
 #include "app/SystemInfo.h"
+#include "platform/ErrorText.h"
+#include "platform/ProcessEnvironment.h"
 #include "res/Version.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 CSceneApp theApp;
@@ -21,19 +25,45 @@ const char kUsage[] = "Usage: radarscene [--windowed | --fullscreen] [--fps]\n"
                       "                signature's font, and exit\n"
                       "  -h, --help    show this help and exit\n"
                       "  --version     print the version and exit\n";
+
+// What --help, --version and --info print is checked once it is all written, as the GNU tools
+// do: output that was lost (a full disk, a closed standard output) makes the exit code 1.
+int CheckOutput(int nCode, DWORD dwClosedStreams) {
+    int nError = 0;
+    if (dwClosedStreams & AFX_STDOUT_CLOSED)
+        nError = EBADF;
+    else if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        nError = errno ? errno : EIO;
+    if (nError == 0)
+        return nCode;
+    std::fprintf(stderr, "%s: write error: %s\n", RADARSCENE_PROGRAM, std::strerror(nError));
+    return 1;
+}
+
+// The platform needs enough descriptors for the display, GTK and the renderer.
+BOOL EnsureDescriptors() {
+    if (AfxEnsureDescriptorLimit())
+        return TRUE;
+    std::fprintf(stderr, "%s: %s\n", RADARSCENE_PROGRAM, AfxGetErrorText());
+    return FALSE;
+}
 } // namespace
 
 int main(int argc, char** argv) {
+    const DWORD dwClosedStreams = AfxOpenStandardStreams();
+    AfxRestoreChildSignal();
     std::string strError;
     switch (ParseStartOptions(argc, argv, &strError)) {
     case START_HELP:
         std::fputs(kUsage, stdout);
-        return 0;
+        return CheckOutput(0, dwClosedStreams);
     case START_VERSION:
         std::printf("%s %s\n", RADARSCENE_PROGRAM, RADARSCENE_PRODUCT_VERSION);
-        return 0;
+        return CheckOutput(0, dwClosedStreams);
     case START_INFO:
-        return PrintSystemInfo();
+        if (!EnsureDescriptors())
+            return 1;
+        return CheckOutput(PrintSystemInfo(), dwClosedStreams);
     case START_USAGE_ERROR:
         std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", RADARSCENE_PROGRAM, strError.c_str(),
                      RADARSCENE_PROGRAM);
@@ -41,5 +71,7 @@ int main(int argc, char** argv) {
     case START_RUN:
         break;
     }
+    if (!EnsureDescriptors())
+        return 1;
     return AfxWinMain(argc, argv);
 }

@@ -12,8 +12,8 @@
 #include "platform/internal/WindowObject.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <deque>
 #include <fcntl.h>
@@ -29,25 +29,21 @@ std::deque<QueuedMessage> g_queue;
 BOOL g_bQuitPosted = FALSE;
 int g_nQuitPosted = 0;
 int g_nQuitCode = 0;
-volatile std::sig_atomic_t g_bCloseRequested = 0;
+// Set by the signal handlers, which may run on any of the threads that GTK and the renderer
+// start, and read by the pump: a lock-free atomic is safe in both places.
+std::atomic<int> g_bCloseRequested{0};
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may only touch a lock-free "
+                                                     "atomic");
 // How many handlers run now, one inside another (a box's loop dispatches inside the handler
 // that opened the box).
 int g_nDispatchDepth = 0;
 
 // A close request wakes a modal loop that sleeps: it writes a byte to this pipe, which is all a
-// signal handler may do, and the loop watches the other end.
-struct CWakeUpPipe {
-    int fdRead = -1;
-    int fdWrite = -1;
-    CWakeUpPipe() {
-        int fds[2];
-        if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) == 0) {
-            fdRead = fds[0];
-            fdWrite = fds[1];
-        }
-    }
-};
-const CWakeUpPipe g_wakeUp;
+// signal handler may do, and the loop watches the other end. The pipe is made once the standard
+// streams are in place (AfxPrepareCloseRequests), never at static start-up, where it would take
+// the descriptor of a standard stream that was closed.
+int g_fdWakeUpRead = -1;
+std::atomic<int> g_fdWakeUpWrite{-1};
 
 // The longest single sleep: a pending signal is noticed within this time.
 constexpr DWORD kWaitSlice = 100;
@@ -115,7 +111,7 @@ BOOL WaitUntil(BOOL bForever, DWORD dwTimeout) {
 
 void DrainWakeUp() {
     char buffer[64];
-    while (read(g_wakeUp.fdRead, buffer, sizeof buffer) > 0) {
+    while (g_fdWakeUpRead >= 0 && read(g_fdWakeUpRead, buffer, sizeof buffer) > 0) {
     }
 }
 
@@ -144,11 +140,22 @@ void AfxPurgeWindowMessages(HWND hWnd) {
         it = it->msg.hwnd == hWnd ? g_queue.erase(it) : it + 1;
 }
 
+void AfxPrepareCloseRequests() {
+    if (g_fdWakeUpRead >= 0)
+        return;
+    int fds[2];
+    if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0)
+        return;
+    g_fdWakeUpRead = fds[0];
+    g_fdWakeUpWrite = fds[1];
+}
+
 void AfxRequestClose() {
     const int nSavedErrno = errno;
     g_bCloseRequested = 1;
-    if (g_wakeUp.fdWrite >= 0) {
-        const ssize_t nWritten = write(g_wakeUp.fdWrite, "", 1);
+    const int fdWrite = g_fdWakeUpWrite;
+    if (fdWrite >= 0) {
+        const ssize_t nWritten = write(fdWrite, "", 1);
         (void)nWritten; // a full pipe already wakes the loop
     }
     errno = nSavedErrno;
@@ -159,7 +166,8 @@ BOOL AfxCloseRequested() {
 }
 
 int AfxCloseRequestFd() {
-    return g_wakeUp.fdRead;
+    AfxPrepareCloseRequests();
+    return g_fdWakeUpRead;
 }
 
 void AfxPostQuitMessage(int nExitCode) {

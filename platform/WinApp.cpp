@@ -97,13 +97,25 @@ BOOL AfxOpenDisplay() {
     return FALSE;
 }
 
+namespace {
+// SIGINT, SIGTERM and SIGHUP close the window as its close box does. A system call that the
+// signal interrupts is restarted, so that no library on any thread sees it fail with EINTR.
+void InstallTerminationHandlers() {
+    struct sigaction action = {};
+    action.sa_handler = OnTerminationSignal;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (int nSignal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(nSignal, &action, nullptr);
+}
+} // namespace
+
 int AfxWinMain(int, char**) {
     if (!AfxOpenDisplay())
         return 1;
     std::atexit(RestoreAtExit);
-    std::signal(SIGINT, OnTerminationSignal);
-    std::signal(SIGTERM, OnTerminationSignal);
-    std::signal(SIGHUP, OnTerminationSignal);
+    AfxPrepareCloseRequests();
+    InstallTerminationHandlers();
 
     CWinApp* pApp = AfxGetApp();
     if (!pApp)

@@ -5,6 +5,7 @@
 #include "platform/Seams.h"
 #include "platform/WinApp.h"
 #include "platform/Wnd.h"
+#include "platform/internal/BoxKeys.h"
 #include "platform/internal/DisplayKind.h"
 #include "platform/internal/ErrorText.h"
 #include "platform/internal/Gbk.h"
@@ -17,6 +18,7 @@
 #include <clocale>
 #include <cstdio>
 #include <gtk/gtk.h>
+#include <vector>
 
 namespace {
 
@@ -45,6 +47,9 @@ struct CBoxState {
     int m_nResponse;
     BOOL m_bAnswered;
     BOOL m_bFocused;
+    // The letters underlined in the Yes and No buttons' labels, as the user's language writes
+    // them ("_Ja" and "_Nein" in German).
+    AFX_BOXMNEMONICS m_mnemonics;
 };
 
 std::string CaptionShown(LPCSTR lpszCaption) {
@@ -161,16 +166,23 @@ gboolean OnFocusChange(GtkWidget*, GdkEventFocus* pEvent, gpointer pData) {
     return FALSE;
 }
 
-// Y and N answer a Yes/No box without a modifier, as its underlined letters promise.
+// The underlined letter of a button's label.
+guint Mnemonic(GtkWidget* pButton) {
+    GtkWidget* pLabel = gtk_bin_get_child(GTK_BIN(pButton));
+    return GTK_IS_LABEL(pLabel)
+               ? gdk_keyval_to_lower(gtk_label_get_mnemonic_keyval(GTK_LABEL(pLabel)))
+               : 0;
+}
+
 gboolean OnKeyPress(GtkWidget* pDialog, GdkEventKey* pEvent, gpointer pData) {
     const CBoxState* pState = static_cast<const CBoxState*>(pData);
-    if (!IsYesNo(pState->m_nType) || (pEvent->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)))
-        return FALSE;
-    switch (gdk_keyval_to_lower(pEvent->keyval)) {
-    case GDK_KEY_y:
+    const AFX_BOXKEY key = {pEvent->keyval, pEvent->hardware_keycode,
+                            (pEvent->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) != 0};
+    switch (AfxBoxAnswerForKey(pState->m_nType, key, pState->m_mnemonics)) {
+    case IDYES:
         gtk_dialog_response(GTK_DIALOG(pDialog), GTK_RESPONSE_YES);
         return TRUE;
-    case GDK_KEY_n:
+    case IDNO:
         gtk_dialog_response(GTK_DIALOG(pDialog), GTK_RESPONSE_NO);
         return TRUE;
     default:
@@ -206,8 +218,10 @@ GtkWidget* CreateDialog(const std::string& text, const std::string& caption, CBo
     if (IsYesNo(pState->m_nType)) {
         pFirst =
             gtk_dialog_add_button(GTK_DIALOG(pDialog), TranslatedLabel("_Yes"), GTK_RESPONSE_YES);
-        gtk_dialog_add_button(GTK_DIALOG(pDialog), TranslatedLabel("_No"), GTK_RESPONSE_NO);
+        GtkWidget* pNo =
+            gtk_dialog_add_button(GTK_DIALOG(pDialog), TranslatedLabel("_No"), GTK_RESPONSE_NO);
         gtk_dialog_set_default_response(GTK_DIALOG(pDialog), GTK_RESPONSE_YES);
+        pState->m_mnemonics = {Mnemonic(pFirst), Mnemonic(pNo)};
     } else {
         pFirst =
             gtk_dialog_add_button(GTK_DIALOG(pDialog), TranslatedLabel("_OK"), GTK_RESPONSE_OK);
@@ -238,12 +252,18 @@ void IterateGtk(int nTimeoutMs) {
         return;
     gint nMaxPriority = 0;
     g_main_context_prepare(pContext, &nMaxPriority);
-    // GTK's descriptors first, as its check expects them, then the two of our own.
-    GPollFD fds[32];
-    const gint nRoom = gint(G_N_ELEMENTS(fds)) - 2;
+    // GTK's descriptors first, as its check expects them, then the two of our own. Where GTK has
+    // more than there is room for, it says how many, and is asked again with room for all.
+    std::vector<GPollFD> fds(16);
     gint nContextTimeout = -1;
-    const gint nGtkFds =
-        MIN(nRoom, g_main_context_query(pContext, nMaxPriority, &nContextTimeout, fds, nRoom));
+    gint nGtkFds;
+    for (;;) {
+        const gint nRoom = gint(fds.size()) - 2;
+        nGtkFds = g_main_context_query(pContext, nMaxPriority, &nContextTimeout, fds.data(), nRoom);
+        if (nGtkFds <= nRoom)
+            break;
+        fds.resize(std::size_t(nGtkFds) + 2);
+    }
     gint nFds = nGtkFds;
     const int fdWindows = AfxX11ConnectionFd();
     if (fdWindows >= 0)
@@ -255,8 +275,8 @@ void IterateGtk(int nTimeoutMs) {
         fds[nFds++] = GPollFD{fdClose, G_IO_IN, 0};
     else
         nTimeoutMs = Sooner(nTimeoutMs, g_nUnwakeableWaitMs);
-    g_poll(fds, guint(nFds), Sooner(nTimeoutMs, nContextTimeout));
-    if (g_main_context_check(pContext, nMaxPriority, fds, nGtkFds))
+    g_poll(fds.data(), guint(nFds), Sooner(nTimeoutMs, nContextTimeout));
+    if (g_main_context_check(pContext, nMaxPriority, fds.data(), nGtkFds))
         g_main_context_dispatch(pContext);
     g_main_context_release(pContext);
     // GTK dispatches one event at a time: the rest of what it has read goes too, so that the
@@ -271,7 +291,7 @@ void IterateGtk(int nTimeoutMs) {
 // falls due. A timer tick may open another box inside the round; a box that was answered
 // meanwhile ends its loop as soon as control comes back to it.
 int RunDialog(HWND hOwner, const std::string& text, const std::string& caption, UINT nType) {
-    CBoxState state = {nType, 0, FALSE, FALSE};
+    CBoxState state = {nType, 0, FALSE, FALSE, {0, 0}};
     GtkWidget* pDialog = CreateDialog(text, caption, &state);
     AfxX11SetBoxOwner(pDialog, hOwner);
     gtk_window_present(GTK_WINDOW(pDialog));

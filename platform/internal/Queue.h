@@ -19,7 +19,11 @@ BOOL AfxGetMessage(MSG* pMsg);
 void AfxDispatchMessage(const MSG& msg);
 // The exit code carried by the quit request that the pump took last.
 int AfxGetQuitCode();
-// Asks for the main window to be closed as soon as no handler runs; safe in a signal handler.
+// Makes the descriptor that wakes a sleeping loop on a close request; called once the standard
+// streams are in place and before any signal handler can ask for a close.
+void AfxPrepareCloseRequests();
+// Asks for the main window to be closed as soon as no handler runs; safe in a signal handler on
+// any thread.
 void AfxRequestClose();
 // Translates SDL's pending events into window messages (internal/Events.cpp).
 void AfxTranslateEvents();

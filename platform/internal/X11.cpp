@@ -7,6 +7,7 @@
 
 #include <SDL_syswm.h>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -136,8 +137,10 @@ BOOL AfxX11DisplayAnswers(DWORD dwMilliseconds) {
         return TRUE;
     if (pid == 0)
         _exit(XOpenDisplay(nullptr) ? 0 : 1);
+    // A child that is gone without being waited for (SIGCHLD ignored after all) has answered.
     for (DWORD dwWaited = 0; dwWaited < dwMilliseconds; dwWaited += 10) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
+        const pid_t nWaited = waitpid(pid, nullptr, WNOHANG);
+        if (nWaited == pid || (nWaited < 0 && errno == ECHILD))
             return TRUE;
         usleep(10 * 1000);
     }

@@ -255,47 +255,80 @@ TEST_F(FrameLoopTest, MillisecondClockAndItsWrap) {
 // count starts again with the first frame drawn after it. The millisecond clock moves 10 ms
 // per frame here; each report covers the frames from a count's first frame to the frame at
 // which 5 seconds have passed.
-TEST_F(FrameLoopTest, FpsCountRestartsWhenDrawingResumes) {
-    Start(900000);
-    m_pClock->m_liStepPerRead = 1;
-    CMainFrame* pFrame = m_pTestFrame->Frame();
-    CHookWnd* pWnd = CHookWnd::Make();
-    ASSERT_NE(pWnd, nullptr);
-    pWnd->m_onTimer = [&](UINT_PTR nIDEvent) {
-        KillTimer(pWnd->m_hWnd, nIDEvent);
-        pFrame->m_bActive = TRUE;
-    };
-    const std::size_t nBefore = 700, nAfter = 600;
-    std::vector<DWORD> ms; // the millisecond clock at each frame
-    m_onFrame = [&](std::size_t n) {
-        ms.push_back(m_pClock->m_dwMs);
-        if (n + 1 == nBefore) { // inactive for 20 seconds
-            pFrame->m_bActive = FALSE;
-            SetTimer(pWnd->m_hWnd, 1, 20000, nullptr);
+// --fps counts drawing time only: the count starts again at the first frame after the program
+// was inactive, and after a handler held the loop for longer than a few frames (a box open for
+// 15 seconds, as F1's is while the user reads it). A slow frame is drawing time: ten frames of a
+// second each (the closing sequence's) go on counting.
+TEST_F(FrameLoopTest, FpsCountsDrawingTimeOnly) {
+    enum Pause { INACTIVE, HANDLER, SLOW_FRAMES };
+    const struct {
+        Pause pause;
+        BOOL bRestarts;
+    } cases[] = {{INACTIVE, TRUE}, {HANDLER, TRUE}, {SLOW_FRAMES, FALSE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pause);
+        m_frames.clear();
+        Start(900000);
+        m_pClock->m_liStepPerRead = 1;
+        CMainFrame* pFrame = m_pTestFrame->Frame();
+        CHookWnd* pWnd = CHookWnd::Make();
+        ASSERT_NE(pWnd, nullptr);
+        pWnd->m_onTimer = [&](UINT_PTR nIDEvent) {
+            KillTimer(pWnd->m_hWnd, nIDEvent);
+            if (c.pause == HANDLER)
+                m_pClock->Advance(15000);
+            pFrame->m_bActive = TRUE;
+        };
+        const std::size_t nBefore = 700, nAfter = 600;
+        std::vector<DWORD> ms; // the millisecond clock as each frame ends
+        m_onFrame = [&](std::size_t n) {
+            if (c.pause == SLOW_FRAMES && n >= nBefore - 10 && n < nBefore)
+                m_pClock->Advance(1000);
+            ms.push_back(m_pClock->m_dwMs);
+            if (n + 1 == nBefore && c.pause == INACTIVE) { // inactive for 20 seconds
+                pFrame->m_bActive = FALSE;
+                SetTimer(pWnd->m_hWnd, 1, 20000, nullptr);
+            }
+            if (n + 1 == nBefore && c.pause == HANDLER)
+                SetTimer(pWnd->m_hWnd, 1, 1, nullptr);
+            if (n + 1 == nBefore + nAfter)
+                AfxPostQuitMessage(0);
+        };
+        g_bShowFps = TRUE;
+        testing::internal::CaptureStderr();
+        const int nCode = m_app.Run();
+        const std::string err = testing::internal::GetCapturedStderr();
+        g_bShowFps = FALSE;
+        EXPECT_EQ(nCode, 0);
+        ASSERT_EQ(ms.size(), nBefore + nAfter);
+        if (c.pause != SLOW_FRAMES) {
+            ASSERT_GE(ms[nBefore] - ms[nBefore - 1], 15000u);
         }
-        if (n + 1 == nBefore + nAfter)
-            AfxPostQuitMessage(0);
-    };
-    g_bShowFps = TRUE;
-    testing::internal::CaptureStderr();
-    const int nCode = m_app.Run();
-    const std::string err = testing::internal::GetCapturedStderr();
-    g_bShowFps = FALSE;
-    EXPECT_EQ(nCode, 0);
-    ASSERT_EQ(ms.size(), nBefore + nAfter);
-    ASSERT_GE(ms[nBefore] - ms[nBefore - 1], 20000u);
 
-    // The report of the count that starts at frame first.
-    const auto report = [&](std::size_t first) {
-        std::size_t last = first;
-        while (ms[last] - ms[first] < 5000)
-            last++;
-        const double dSeconds = (ms[last] - ms[first]) / 1000.0;
-        char line[100];
-        std::snprintf(line, sizeof line, "radarscene: %d frames in %.1f seconds = %.3f FPS\n",
-                      int(last - first + 1), dSeconds, (last - first + 1) / dSeconds);
-        return std::string(line);
-    };
-    EXPECT_EQ(err, report(0) + report(nBefore));
-    DestroyWindow(pWnd->m_hWnd);
+        // The reports of a count that starts at frame 0, and again at frame nBefore where the
+        // pause restarts it: every 5 seconds of the clock, the frames since the last report.
+        std::string expected;
+        std::size_t first = 0;
+        int nFrames = 0;
+        for (std::size_t i = 0; i < ms.size(); ++i) {
+            if (i == nBefore && c.bRestarts) {
+                first = i;
+                nFrames = 0;
+            }
+            ++nFrames;
+            if (ms[i] - ms[first] >= 5000) {
+                const double dSeconds = (ms[i] - ms[first]) / 1000.0;
+                char line[100];
+                std::snprintf(line, sizeof line,
+                              "radarscene: %d frames in %.1f seconds = %.3f FPS\n", nFrames,
+                              dSeconds, nFrames / dSeconds);
+                expected += line;
+                first = i;
+                nFrames = 0;
+            }
+        }
+        EXPECT_EQ(err, expected);
+        DestroyWindow(pWnd->m_hWnd);
+        TearDown();
+    }
 }

@@ -65,6 +65,41 @@ for entry in "${cases[@]}"; do
     expect_clean_stderr "$name"
 done
 
+# A box answers to the letters underlined in its buttons in the user's language ("_Ja" and
+# "_Nein" in German, from GTK's translations), and still to Y and N. The locale is made here
+# from the system's sources. (Other layouts are covered by platform/BoxKeysTest: Xvfb does not
+# take a new keymap.)
+locales=$E2E_WORK/locales
+mkdir -p "$locales"
+localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" 2>/dev/null ||
+    e2e_fail "the German locale cannot be made (localedef, package locales)"
+for entry in "j|IDYES" "n|IDNO" "y|IDYES"; do
+    IFS='|' read -r key expected <<<"$entry"
+    name="box in German answered by $key"
+    e2e_start env LOCPATH="$locales" LC_ALL=de_DE.UTF-8 "$probe"
+    if box=$(e2e_wait_dialog "$E2E_PID" 30); then
+        xdotool windowfocus --sync "$box" key "$key"
+    else
+        e2e_fail "$name: no dialog window appeared"
+    fi
+    e2e_wait_exit "$E2E_PID" || e2e_fail "$name: the probe did not end"
+    e2e_expect_eq "$name" "$(cat "$E2E_WORK/out")" "answer $expected"
+    expect_clean_stderr "$name"
+done
+
+# GLib watches more descriptors than a box's loop has room for at first: every one of them is
+# still watched while the box is open.
+e2e_start "$probe" --sources 40
+if box=$(e2e_wait_dialog "$E2E_PID" 30); then
+    wait_line "source ready" || e2e_fail "40 sources: the last one was never dispatched"
+    xdotool windowfocus --sync "$box" key Return
+else
+    e2e_fail "40 sources: no dialog window appeared"
+fi
+e2e_wait_exit "$E2E_PID" || e2e_fail "40 sources: the probe did not end"
+e2e_expect_eq "40 sources" "$(cat "$E2E_WORK/out")" $'source ready\nanswer IDYES'
+expect_clean_stderr "40 sources"
+
 # The window is a modal dialog with the caption passed, or the application's name without one.
 for entry in "|RadarScene" "--caption|Start FullScreen?"; do
     IFS='|' read -r options caption <<<"$entry"

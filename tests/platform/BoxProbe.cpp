@@ -1,6 +1,7 @@
 // Shows real message boxes and prints what happens, for the end-to-end tests of the boxes.
 //   radar_box_probe [--ok] [--caption] [--hook]
 //   radar_box_probe --owner [--nested | --destroy]
+//   radar_box_probe --sources N
 // The box asks "希望全屏吗?" with Yes and No and the question icon (--ok: an OK button and the
 // information icon); --caption gives it the caption "Start FullScreen?", otherwise it has none.
 // --hook: the test hook answers Yes and prints "hook <caption> <text>".
@@ -12,6 +13,9 @@
 // --destroy: tick 10 destroys the frame's window, printing "destroyed". After the box the timer
 // stops and the probe waits up to 10 s for a key press or click and prints it as
 // "key <virtual-key code>" or "click". A close request to the frame prints "close".
+// --sources N: before the box, N descriptors of pipes are watched on GLib's main context, more
+// than a box's loop has room for at first; half a second after the start, another thread writes
+// to the last pipe, and its watch prints "source ready" when GLib dispatches it.
 // Every run ends with "answer IDYES", "answer IDNO" or "answer IDOK" for the (outer) box.
 #include "platform/Seams.h"
 #include "platform/WinApp.h"
@@ -19,8 +23,13 @@
 #include "platform/internal/MessagePump.h"
 #include "platform/internal/X11.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <glib-unix.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -130,6 +139,31 @@ int RunOwnedBox(TickAction action, UINT nType, LPCSTR lpszCaption) {
     return 0;
 }
 
+// Watches nSources pipes; another thread writes to the last one half a second on, so that only
+// the watch itself can wake the box's loop.
+void WatchPipes(int nSources) {
+    int fdLast = -1;
+    for (int i = 0; i < nSources; ++i) {
+        int fds[2];
+        if (!g_unix_open_pipe(fds, FD_CLOEXEC, nullptr))
+            return;
+        g_unix_fd_add(
+            fds[0], G_IO_IN,
+            [](gint fd, GIOCondition, gpointer) -> gboolean {
+                char c;
+                if (read(fd, &c, 1) == 1)
+                    std::printf("source ready\n");
+                return G_SOURCE_REMOVE;
+            },
+            nullptr);
+        fdLast = fds[1];
+    }
+    std::thread([fdLast] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const ssize_t nWritten = write(fdLast, "", 1);
+        (void)nWritten;
+    }).detach();
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -138,6 +172,7 @@ int main(int argc, char** argv) {
     LPCSTR lpszCaption = nullptr;
     BOOL bOwned = FALSE;
     TickAction action = TICK_COUNT;
+    int nSources = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--ok") == 0) {
             nType = MB_OK | MB_ICONINFORMATION;
@@ -155,14 +190,18 @@ int main(int argc, char** argv) {
             action = TICK_NESTED_BOX;
         } else if (std::strcmp(argv[i], "--destroy") == 0) {
             action = TICK_DESTROY;
+        } else if (std::strcmp(argv[i], "--sources") == 0 && i + 1 < argc) {
+            nSources = std::atoi(argv[++i]);
         } else {
             std::fprintf(stderr,
                          "usage: %s [--ok] [--caption] [--hook] [--owner] "
-                         "[--nested | --destroy]\n",
+                         "[--nested | --destroy] [--sources N]\n",
                          argv[0]);
             return 2;
         }
     }
+    if (nSources > 0)
+        WatchPipes(nSources);
     if (bOwned)
         return RunOwnedBox(action, nType, lpszCaption);
     const int nAnswer = AfxShowMessageBox(nullptr, g_szQuestion, lpszCaption, nType);
