@@ -14,8 +14,9 @@ END_MESSAGE_MAP()
 namespace {
 // --fps: frames drawn per 5 seconds of the millisecond clock, on standard error. Only drawing
 // time is counted: the count starts again with the first frame drawn after the program was
-// inactive, and after any pause between two frames longer than a few frames (a box held open,
-// the process stopped). A slow frame is drawing time, however long it takes.
+// inactive, after any pause between two frames longer than a few frames (a box held open), and
+// after the process was stopped, also in the middle of a frame. A slow frame is drawing time,
+// however long it takes.
 constexpr DWORD kFpsPauseMs = 100;
 DWORD s_dwFpsStart;
 DWORD s_dwLastFrameEnd;
@@ -25,7 +26,8 @@ BOOL s_bFpsRestart = TRUE;
 // Counts the frame whose drawing began at dwDrawStart and has just ended.
 void CountFrame(DWORD dwDrawStart) {
     const DWORD dwNow = timeGetTime();
-    if (s_bFpsRestart || dwDrawStart - s_dwLastFrameEnd > kFpsPauseMs) {
+    const BOOL bStopped = AfxProcessWasContinued();
+    if (s_bFpsRestart || bStopped || dwDrawStart - s_dwLastFrameEnd > kFpsPauseMs) {
         s_dwFpsStart = dwNow;
         s_nFpsFrames = 0;
         s_bFpsRestart = FALSE;

@@ -6,6 +6,7 @@
 #include "platform/internal/WindowObject.h"
 #include "res/Version.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,14 @@ CWinApp* g_pApp = nullptr;
 
 void OnTerminationSignal(int) {
     AfxRequestClose();
+}
+
+// Set when the process was stopped and has been continued; a lock-free atomic, as the signal may
+// be handled on any thread.
+std::atomic<int> g_bContinued{0};
+
+void OnContinueSignal(int) {
+    g_bContinued = 1;
 }
 
 // A desktop is never left in a full-screen mode: at exit the desktop's mode comes back.
@@ -98,24 +107,31 @@ BOOL AfxOpenDisplay() {
 }
 
 namespace {
-// SIGINT, SIGTERM and SIGHUP close the window as its close box does. A system call that the
-// signal interrupts is restarted, so that no library on any thread sees it fail with EINTR.
-void InstallTerminationHandlers() {
+// SIGINT, SIGTERM and SIGHUP close the window as its close box does; SIGCONT is noted. A system
+// call that a signal interrupts is restarted, so that no library on any thread sees it fail with
+// EINTR.
+void InstallSignalHandlers() {
     struct sigaction action = {};
-    action.sa_handler = OnTerminationSignal;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
+    action.sa_handler = OnTerminationSignal;
     for (int nSignal : {SIGINT, SIGTERM, SIGHUP})
         sigaction(nSignal, &action, nullptr);
+    action.sa_handler = OnContinueSignal;
+    sigaction(SIGCONT, &action, nullptr);
 }
 } // namespace
+
+BOOL AfxProcessWasContinued() {
+    return g_bContinued.exchange(0) != 0;
+}
 
 int AfxWinMain(int, char**) {
     if (!AfxOpenDisplay())
         return 1;
     std::atexit(RestoreAtExit);
     AfxPrepareCloseRequests();
-    InstallTerminationHandlers();
+    InstallSignalHandlers();
 
     CWinApp* pApp = AfxGetApp();
     if (!pApp)

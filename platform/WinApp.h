@@ -52,6 +52,9 @@ LPCSTR AfxGetAppName();
 // the display, and returns FALSE.
 BOOL AfxOpenDisplay();
 
+// Whether the process was stopped and has been continued (SIGCONT) since the last call.
+BOOL AfxProcessWasContinued();
+
 // The platform entry: opens the display (without one: a line on standard error and exit code
 // 1), then InitInstance, then Run if it succeeded; the result is the exit code.
 int AfxWinMain(int argc, char** argv);
