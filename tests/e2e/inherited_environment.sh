@@ -71,8 +71,8 @@ elapsed_ms=$((($(date +%s%N) - start) / 1000000))
 
 # A low soft limit of descriptors is raised toward the hard one; a hard limit that leaves too few
 # ends the program with one line.
-e2e_start bash -c 'ulimit -S -n 9 && exec "$0" --windowed' "$program"
-expect_runs_and_closes "soft limit of 9 descriptors"
+e2e_start bash -c 'ulimit -S -n 8 && exec "$0" --windowed' "$program"
+expect_runs_and_closes "soft limit of 8 descriptors"
 for limit in 6 10; do
     name="hard limit of $limit descriptors"
     (ulimit -n "$limit" && exec timeout -s KILL 30 "$program" --windowed) >"$E2E_WORK/out" \
