@@ -70,14 +70,15 @@ wait_for_white() {
     echo "$count"
 }
 
-# Waits for the start hint of the program just started, a dialog with dark text on a light
-# face: more than 20000 white pixels over the count $1 from before the program started. The
-# count at the hint is AT_HINT; where the hint does not show, the test fails and ends.
-wait_for_hint() {
-    AT_HINT=$(wait_for_white $(($1 + 20000)))
-    if [ "$AT_HINT" -le $(($1 + 20000)) ]; then
-        e2e_fail "the start hint does not show ($1 white pixels before, $AT_HINT after)"
+# Waits for a box of the program just started, a dialog with dark text on a light face: more
+# than $2 white pixels over the count $1 from before the program started (the start hint has
+# over 20000, the probe's question over 10000); $3 names the box. The count at the box is
+# AT_BOX; where the box does not show, the test fails and ends.
+wait_for_box() {
+    AT_BOX=$(wait_for_white $(($1 + $2)))
+    if [ "$AT_BOX" -le $(($1 + $2)) ]; then
+        e2e_fail "$3 does not show ($1 white pixels before, $AT_BOX after)"
         e2e_finish
     fi
-    e2e_pass "the start hint shows"
+    e2e_pass "$3 shows"
 }
