@@ -98,11 +98,8 @@ BOOL AfxOpenDisplay() {
         std::fprintf(stderr, "%s: no display: %s\n", RADARSCENE_PROGRAM, pszReason);
         return FALSE;
     }
-    const char* pszWhat = kind == AFX_DISPLAY_X11       ? "display"
-                          : kind == AFX_DISPLAY_WAYLAND ? "Wayland display"
-                                                        : "video driver";
-    std::fprintf(stderr, "%s: cannot open %s '%s'%s%s\n", RADARSCENE_PROGRAM, pszWhat,
-                 AfxGetDisplayName(), *pszReason ? ": " : "", pszReason);
+    std::fprintf(stderr, "%s: cannot open %s '%s'%s%s\n", RADARSCENE_PROGRAM,
+                 AfxGetDisplayNoun(kind), AfxGetDisplayName(), *pszReason ? ": " : "", pszReason);
     return FALSE;
 }
 

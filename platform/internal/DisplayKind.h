@@ -1,5 +1,5 @@
-// Which window system the program's windows and boxes go to, decided here alone from the
-// environment, so that SDL's windows and GTK's boxes always meet on the same one.
+// Which window system the program's windows and boxes go to, decided here alone, so that SDL's
+// windows and GTK's boxes always meet on the same one.
 #pragma once
 
 enum AfxDisplayKind {
@@ -15,13 +15,19 @@ enum AfxDisplayKind {
     AFX_DISPLAY_OTHER,
 };
 
-// The window system in use. SDL_VIDEODRIVER, where it is set, decides (by the first driver it
-// lists: x11, wayland or another); otherwise DISPLAY, then WAYLAND_DISPLAY. An empty variable
-// names nothing. Asked afresh at every call.
+// The window system in use. Once SDL's video is open it is the driver SDL opened, which may be
+// a later one of the list that SDL_VIDEODRIVER gives. Before, it is the one the program is to
+// try: SDL_VIDEODRIVER, where it is set, by the first driver it lists (x11, wayland or
+// another); otherwise DISPLAY, then WAYLAND_DISPLAY. An empty variable names nothing. Asked
+// afresh at every call.
 AfxDisplayKind AfxGetDisplayKind();
-// The name of the display in use, as its variable gives it (SDL_VIDEODRIVER's for another
-// driver); empty where there is none.
+// The name of the display in use, as its variable gives it (the Wayland library's default
+// "wayland-0" where WAYLAND_DISPLAY is unset; the driver's name for another driver); empty
+// where there is none.
 const char* AfxGetDisplayName();
 // The name that SDL's video driver and GDK's backend both give the window system: "x11" or
 // "wayland"; null for no display and another driver.
 const char* AfxGetDisplayBackend(AfxDisplayKind kind);
+// What the program's messages call a display of the kind: "display" (X11), "Wayland display"
+// or "video driver".
+const char* AfxGetDisplayNoun(AfxDisplayKind kind);

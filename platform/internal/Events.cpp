@@ -1,6 +1,7 @@
 // Window-system events as window messages: keys as virtual-key codes (every key has one;
 // auto-repeat as repeated key-downs; F10 and Alt combinations as system keys), the left button,
-// focus as activation, size, close and expose.
+// focus as activation, size, close and expose; a lost connection ends the program.
+#include "platform/internal/DisplayLost.h"
 #include "platform/internal/Queue.h"
 #include "platform/internal/WindowObject.h"
 #include "platform/internal/X11.h"
@@ -240,6 +241,11 @@ void Translate(const SDL_Event& e) {
     case SDL_SYSWMEVENT:
         AfxX11WindowSystemEvent(e.syswm.msg);
         break;
+    // SDL reports a broken connection to the compositor as a quit request, and makes no other
+    // one here: the program asks SDL for no signal handlers and no quit on closing the last
+    // window.
+    case SDL_QUIT:
+        AfxExitOnLostDisplay();
     default:
         break;
     }

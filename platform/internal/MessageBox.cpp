@@ -7,6 +7,7 @@
 #include "platform/Wnd.h"
 #include "platform/internal/BoxKeys.h"
 #include "platform/internal/DisplayKind.h"
+#include "platform/internal/DisplayLost.h"
 #include "platform/internal/ErrorText.h"
 #include "platform/internal/Gbk.h"
 #include "platform/internal/MessagePump.h"
@@ -17,6 +18,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <gtk/gtk.h>
 #include <vector>
 
@@ -84,8 +86,10 @@ BOOL InitGtk() {
 }
 
 // GTK is set up on the first box that is really shown, on the window system of the program's
-// windows. The numeric locale stays "C" for the rest of the program; only the categories that
-// the box's texts and buttons need follow the user's locale.
+// windows, whatever GDK_BACKEND asks for (some desktops set it for every program): GDK would
+// take it over the allowed backend, so it is set aside while GTK opens its display and put
+// back after. The numeric locale stays "C" for the rest of the program; only the categories
+// that the box's texts and buttons need follow the user's locale.
 BOOL OpenDisplay() {
     static int nState = 0; // 0 not tried, 1 open, -1 unavailable
     if (nState == 0) {
@@ -95,8 +99,16 @@ BOOL OpenDisplay() {
             gtk_disable_setlocale();
             std::setlocale(LC_CTYPE, "");
             std::setlocale(LC_MESSAGES, "");
-            if (InitGtk())
+            const char* pszAsked = std::getenv("GDK_BACKEND");
+            const BOOL bAsked = pszAsked != nullptr;
+            const std::string strAsked = bAsked ? pszAsked : "";
+            unsetenv("GDK_BACKEND");
+            if (InitGtk()) {
+                AfxWatchBoxDisplay();
                 nState = 1;
+            }
+            if (bAsked)
+                setenv("GDK_BACKEND", strAsked.c_str(), 1);
         }
     }
     return nState == 1;

@@ -1,12 +1,15 @@
-// The one decision of the window system from the environment, and a box on a display that GTK
-// cannot open. GTK is set up once per process, so no other test here shows a box.
+// The one decision of the window system, from the environment and then from the driver SDL
+// opened, and a box on a display that GTK cannot open. GTK is set up once per process, so no
+// other test here shows a box.
 #include "platform/internal/DisplayKind.h"
 #include "platform/ErrorText.h"
 #include "platform/internal/MessageBox.h"
 
+#include <SDL.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +33,13 @@ void SetEnvironment(const CEnvironment& env) {
     SetVariable("WAYLAND_DISPLAY", env.pszWayland);
 }
 
+std::string Describe(const CEnvironment& env) {
+    return std::string("SDL_VIDEODRIVER=") + (env.pszDriver ? env.pszDriver : "(unset)") +
+           " DISPLAY=" + (env.pszX11 ? env.pszX11 : "(unset)") +
+           " WAYLAND_DISPLAY=" + (env.pszWayland ? env.pszWayland : "(unset)");
+}
+
+// Before SDL's video is open, the environment names the window system to try.
 TEST(DisplayKind, TheEnvironmentNamesOneWindowSystem) {
     struct CCase {
         CEnvironment env;
@@ -48,29 +58,60 @@ TEST(DisplayKind, TheEnvironmentNamesOneWindowSystem) {
         {{"wayland", ":3", "wayland-1"}, AFX_DISPLAY_WAYLAND, "wayland-1"},
         {{"x11,wayland", ":3", "wayland-1"}, AFX_DISPLAY_X11, ":3"},
         {{"x11", nullptr, nullptr}, AFX_DISPLAY_X11, ""},
+        // The Wayland library's own default, where nothing names a compositor.
+        {{"wayland", nullptr, nullptr}, AFX_DISPLAY_WAYLAND, "wayland-0"},
         {{"offscreen", ":3", "wayland-1"}, AFX_DISPLAY_OTHER, "offscreen"},
         {{"x11extra", ":3", nullptr}, AFX_DISPLAY_OTHER, "x11extra"},
         {{"", ":3", nullptr}, AFX_DISPLAY_X11, ":3"},
     };
     for (const CCase& c : cases) {
         SetEnvironment(c.env);
-        const std::string strCase =
-            std::string("SDL_VIDEODRIVER=") + (c.env.pszDriver ? c.env.pszDriver : "(unset)") +
-            " DISPLAY=" + (c.env.pszX11 ? c.env.pszX11 : "(unset)") +
-            " WAYLAND_DISPLAY=" + (c.env.pszWayland ? c.env.pszWayland : "(unset)");
-        EXPECT_EQ(c.kind, AfxGetDisplayKind()) << strCase;
-        EXPECT_STREQ(c.pszName, AfxGetDisplayName()) << strCase;
+        EXPECT_EQ(c.kind, AfxGetDisplayKind()) << Describe(c.env);
+        EXPECT_STREQ(c.pszName, AfxGetDisplayName()) << Describe(c.env);
     }
 }
 
+// Once SDL's video is open, the driver SDL opened decides, not the first one of the list: here
+// neither a compositor nor an X server is found, and SDL falls back to its offscreen driver.
+// When the video is closed again, the environment decides again.
+TEST(DisplayKind, TheDriverSdlOpenedDecides) {
+    struct CCase {
+        CEnvironment env;
+        AfxDisplayKind kindTried;
+        const char* pszTried;
+    };
+    const CCase cases[] = {
+        {{"wayland,offscreen", nullptr, "nobody"}, AFX_DISPLAY_WAYLAND, "nobody"},
+        {{"x11,offscreen", ":4711", "nobody"}, AFX_DISPLAY_X11, ":4711"},
+    };
+    char szRuntime[] = "/tmp/radarscene-runtime-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(szRuntime));
+    setenv("XDG_RUNTIME_DIR", szRuntime, 1);
+    for (const CCase& c : cases) {
+        SetEnvironment(c.env);
+        EXPECT_EQ(c.kindTried, AfxGetDisplayKind()) << Describe(c.env);
+        ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_VIDEO))
+            << Describe(c.env) << ": " << SDL_GetError();
+        EXPECT_EQ(AFX_DISPLAY_OTHER, AfxGetDisplayKind()) << Describe(c.env);
+        EXPECT_STREQ("offscreen", AfxGetDisplayName()) << Describe(c.env);
+        EXPECT_EQ(nullptr, AfxGetDisplayBackend(AfxGetDisplayKind())) << Describe(c.env);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        EXPECT_EQ(c.kindTried, AfxGetDisplayKind()) << Describe(c.env);
+        EXPECT_STREQ(c.pszTried, AfxGetDisplayName()) << Describe(c.env);
+    }
+    rmdir(szRuntime);
+}
+
 // No server listens on this display, so GTK cannot be set up: the box goes to standard error,
-// and the reason names the display.
+// and the reason names the display. GDK_BACKEND, which GTK is not let follow, is as it was.
 TEST(DisplayKind, ABoxOnADisplayGtkCannotOpenKeepsTheReason) {
     SetEnvironment({nullptr, ":4711", nullptr});
+    setenv("GDK_BACKEND", "broadway", 1);
     testing::internal::CaptureStderr();
     EXPECT_EQ(IDNO, AfxShowMessageBox(nullptr, "Start?", "Question", MB_YESNO));
     EXPECT_EQ("radarscene: Question: Start?\n", testing::internal::GetCapturedStderr());
     EXPECT_STREQ("GTK cannot open display ':4711'", AfxGetErrorText());
+    EXPECT_STREQ("broadway", std::getenv("GDK_BACKEND"));
 }
 
 } // namespace
