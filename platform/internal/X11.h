@@ -1,8 +1,8 @@
 // What SDL and GDK do not wrap of the X11 window system, in one place: X11.cpp asks SDL's
 // connection, X11Boxes.cpp GDK's, X11Layout.cpp one of its own for the desktop's display mode.
-// Where the program's windows or boxes are not X11 windows (Wayland, the offscreen driver), or the
-// program is built without X11, every answer says so
-// (-1, 0 or FALSE) and every request does nothing.
+// Where the program's windows or boxes are not X11 windows (Wayland, the offscreen driver), or
+// the program is built without X11, every answer says so (-1, 0 or FALSE) and every request does
+// nothing.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -26,11 +26,11 @@ unsigned long AfxGetNativeWindow(HWND hWnd);
 // a new connection), and with exit code 1 and "radarscene: lost the connection to the display
 // ':N'" where the server is gone.
 void AfxX11WatchConnections();
-// GTK is set up: GDK has put its own handlers in place. The program's go back on top, passing
-// the errors of GDK's connection pDisplay on to GDK's handler, with its own traps
-// (X11Boxes.cpp calls it with GDK's connection).
+// GTK is set up, and GDK has put its own handlers in place of the program's: those go back on
+// top, passing the errors of GDK's connection pDisplay on to GDK's handler and its traps.
 void AfxX11WatchBoxConnection(struct _XDisplay* pDisplay);
-// Calls AfxX11WatchBoxConnection with GDK's connection where the boxes are X11 windows.
+// Called once, right after GTK is set up: AfxX11WatchBoxConnection with GDK's connection where
+// the boxes are X11 windows (X11Boxes.cpp).
 void AfxX11WatchBoxes();
 
 // Around requests whose X errors matter: from its making to its end, the first X error of the
