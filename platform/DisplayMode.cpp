@@ -6,6 +6,7 @@
 #include "platform/Seams.h"
 #include "platform/internal/ErrorText.h"
 #include "platform/internal/WindowObject.h"
+#include "platform/internal/X11.h"
 
 namespace {
 BOOL g_bFullScreenMode = FALSE;
@@ -64,6 +65,9 @@ long ChangeDisplaySettings(DEVMODE* lpDevMode, DWORD dwFlags) {
         SDL_DisplayMode mode;
         if (!AfxInitPlatform() || !FindMode(lpDevMode->dmPelsWidth, lpDevMode->dmPelsHeight, &mode))
             return DISP_CHANGE_BADMODE;
+        // Should another client kill the program's connection, the desktop's layout is put
+        // back through a connection of its own.
+        AfxX11KeepDesktopLayout();
         g_fullScreenMode = mode;
         g_bFullScreenMode = TRUE;
         return DISP_CHANGE_SUCCESSFUL;

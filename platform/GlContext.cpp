@@ -6,6 +6,7 @@
 #include "platform/Seams.h"
 #include "platform/internal/ErrorText.h"
 #include "platform/internal/WindowObject.h"
+#include "platform/internal/X11.h"
 
 #include <GL/gl.h>
 #include <algorithm>
@@ -117,6 +118,8 @@ BOOL AfxGetGlInfo(AFX_GLINFO* pInfo) {
     if (!AfxInitPlatform())
         return FALSE;
     AfxRequestPixelFormat();
+    // SDL's OpenGL set-up asks the server for what a display without a working driver refuses.
+    CX11ErrorTrap trap;
     SDL_Window* pWindow = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     SDL_GLContext context = pWindow ? SDL_GL_CreateContext(pWindow) : nullptr;
     if (!context) {

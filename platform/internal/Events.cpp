@@ -255,7 +255,6 @@ void Translate(const SDL_Event& e) {
 void AfxTranslateEvents() {
     if (!SDL_WasInit(SDL_INIT_VIDEO))
         return;
-    AfxX11WatchWindows();
     SDL_Event e;
     while (SDL_PollEvent(&e))
         Translate(e);

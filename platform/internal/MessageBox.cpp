@@ -82,6 +82,7 @@ BOOL InitGtk() {
         }
         g_usleep(100 * 1000);
     }
+    AfxX11WatchBoxes();
     return TRUE;
 }
 

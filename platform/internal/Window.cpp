@@ -35,6 +35,23 @@ SDL_Surface* LoadIcon() {
     g_object_unref(pLoader);
     return pIcon;
 }
+
+// SDL's video on the display. An X server that is there but turns the first connection away
+// (now and then, freshly started on a loaded machine) is tried again for a second; any other
+// display only once. SDL's words for a display it could not open ("x11 not available") say
+// nothing that the display's name does not, so only another driver keeps them as the reason.
+BOOL InitVideo(AfxDisplayKind kind) {
+    CX11ErrorTrap trap;
+    for (int nTry = 1; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0; nTry++) {
+        if (nTry == 10 || kind != AFX_DISPLAY_X11 || !AfxX11LocalServerExists()) {
+            if (kind == AFX_DISPLAY_OTHER)
+                AfxSetErrorText(SDL_GetError());
+            return FALSE;
+        }
+        SDL_Delay(100);
+    }
+    return TRUE;
+}
 } // namespace
 
 BOOL AfxInitPlatform() {
@@ -61,19 +78,15 @@ BOOL AfxInitPlatform() {
         AfxSetErrorText("the X server does not answer");
         return FALSE;
     }
-    AfxX11KeepErrors();
-    // An X server that is there but turns the first connection away (now and then, freshly
-    // started on a loaded machine) is tried again for a second; any other display only once.
-    // SDL's words for a display it could not open ("x11 not available") say nothing that the
-    // display's name does not, so only another driver keeps them as the reason.
-    for (int nTry = 1; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0; nTry++) {
-        if (nTry == 10 || kind != AFX_DISPLAY_X11 || !AfxX11LocalServerExists()) {
-            if (kind == AFX_DISPLAY_OTHER)
-                AfxSetErrorText(SDL_GetError());
-            return FALSE;
-        }
-        SDL_Delay(100);
+    if (kind == AFX_DISPLAY_X11) {
+        // A later screen of the display is SDL's only display (see AfxX11NamesLaterScreen).
+        if (AfxX11NamesLaterScreen())
+            SDL_SetHint(SDL_HINT_VIDEO_X11_XRANDR, "0");
+        AfxX11WatchConnections();
     }
+    if (!InitVideo(kind))
+        return FALSE;
+    AfxX11WatchWindows();
     return TRUE;
 }
 
@@ -113,6 +126,10 @@ HWND AfxCreateWindowObject(const CREATESTRUCT& cs, CWnd* pWnd) {
             x = y = SDL_WINDOWPOS_UNDEFINED;
     }
     const std::string title = AfxGbkToUtf8(cs.lpszName ? cs.lpszName : "");
+    // SDL's OpenGL set-up asks the server for what a display without a working driver refuses.
+    // The trap lasts until the window is one of the program's, so that its end collects the
+    // errors on the window's connection.
+    CX11ErrorTrap trap;
     SDL_Window* pWindow = SDL_CreateWindow(title.c_str(), x, y, cx, cy, flags);
     if (!pWindow) {
         // A display without OpenGL still gets its window; choosing a pixel format for it then

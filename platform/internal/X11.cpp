@@ -1,6 +1,7 @@
 #include "platform/internal/X11.h"
 
 #include "platform/internal/DisplayKind.h"
+#include "platform/internal/DisplayLost.h"
 #include "platform/internal/ErrorText.h"
 #include "platform/internal/Queue.h"
 #include "platform/internal/WindowObject.h"
@@ -25,32 +26,37 @@ BOOL WmInfo(SDL_Window* pWindow, SDL_SysWMinfo* pInfo) {
 }
 
 #if defined(SDL_VIDEO_DRIVER_X11)
-// An X error kept as the reason of the call that failed, instead of ending the process.
-int KeepError(Display* pDisplay, XErrorEvent* pError) {
-    char szError[160];
-    XGetErrorText(pDisplay, pError->error_code, szError, sizeof szError);
-    char szText[256];
-    std::snprintf(szText, sizeof szText, "X error %s (request %d.%d)", szError,
-                  pError->request_code, pError->minor_code);
-    AfxSetErrorText(szText);
-    return 0;
-}
-
 // SDL's connection, once the first window of the program is made on it.
 Display* g_pProgramDisplay = nullptr;
+// GDK's connection, once GTK is set up, and GDK's handler for its errors.
+Display* g_pBoxDisplay = nullptr;
+XErrorHandler g_pfnBoxErrorHandler = nullptr;
+// The handler in place before the program's, for the errors of every other connection.
+XErrorHandler g_pfnPreviousErrorHandler = nullptr;
+// The CX11ErrorTraps that exist, and the connection of the error of theirs kept as the reason.
+int g_nTraps = 0;
+Display* g_pTrapDisplay = nullptr;
 // Windows of the program that another client destroyed.
 std::vector<Window> g_goneWindows;
-XErrorHandler g_pfnNextErrorHandler = nullptr;
-XIOErrorHandler g_pfnNextIOErrorHandler = nullptr;
 
 // SDL's connection, behind every window of the program; null before the first window.
 Display* ProgramDisplay() {
+    if (g_pProgramDisplay)
+        return g_pProgramDisplay;
     for (HWND hWnd : AfxWindows()) {
         SDL_SysWMinfo info;
         if (WmInfo(hWnd->pWindow, &info) && info.subsystem == SDL_SYSWM_X11)
-            return info.info.x11.display;
+            return g_pProgramDisplay = info.info.x11.display;
     }
     return nullptr;
+}
+
+// Whether an error that did not come on the boxes' connection came on the program's own; before
+// the first window, inside a trap (see CX11ErrorTrap).
+BOOL IsProgramConnection(Display* pDisplay) {
+    if (Display* pProgram = ProgramDisplay())
+        return pDisplay == pProgram;
+    return g_nTraps > 0;
 }
 
 BOOL IsProgramWindow(Window nWindow) {
@@ -73,34 +79,79 @@ void WindowGone(Window nWindow) {
 // Until the close request has run, SDL and OpenGL go on drawing into a window that is gone, and
 // the server answers each such request with an error. A window of the program that the server
 // no longer knows was destroyed by another client, also where its DestroyNotify has not been
-// read yet.
-int OnXError(Display* pDisplay, XErrorEvent* pError) {
+// read yet. TRUE for the errors that say so.
+BOOL IsAboutGoneWindow(const XErrorEvent* pError) {
     const Window nWindow = Window(pError->resourceid);
-    const BOOL bNoSuchWindow = pError->error_code == BadWindow || pError->error_code == BadDrawable;
-    if (pDisplay == g_pProgramDisplay && bNoSuchWindow) {
-        if (IsGone(nWindow))
-            return 0;
-        if (IsProgramWindow(nWindow)) {
-            WindowGone(nWindow);
-            return 0;
-        }
-    }
-    // Any other error on the program's connection is the reason of the call that failed;
-    // errors on other connections (GTK's own) go to the handler that was there before.
-    if (pDisplay == g_pProgramDisplay)
-        return KeepError(pDisplay, pError);
-    return g_pfnNextErrorHandler ? g_pfnNextErrorHandler(pDisplay, pError) : 0;
+    if (pError->error_code != BadWindow && pError->error_code != BadDrawable)
+        return FALSE;
+    if (IsGone(nWindow))
+        return TRUE;
+    if (!IsProgramWindow(nWindow))
+        return FALSE;
+    WindowGone(nWindow);
+    return TRUE;
 }
 
-// The server closed SDL's connection: another client killed the program's. Nothing the close path
-// would release can be reached over it any more, and every Xlib call on it returns at once, so
-// SDL would wait forever for events that cannot come. The program ends here as closing ends it.
-int OnXIOError(Display* pDisplay) {
-    if (pDisplay == g_pProgramDisplay) {
+// The first error inside the traps is the reason of the call that failed.
+void KeepTrapError(Display* pDisplay, const XErrorEvent* pError) {
+    if (g_pTrapDisplay)
+        return;
+    char szError[160];
+    XGetErrorText(pDisplay, pError->error_code, szError, sizeof szError);
+    char szText[256];
+    std::snprintf(szText, sizeof szText, "X error %s (request %d.%d)", szError,
+                  pError->request_code, pError->minor_code);
+    AfxSetErrorText(szText);
+    g_pTrapDisplay = pDisplay;
+}
+
+// GDK's connection has GDK's handler and traps; any other that is not the program's has the
+// handler that was there before the program's. On the program's own connection, an error about
+// a window that is gone closes the program, one inside a trap is kept as its call's reason, and
+// any other is the answer to a request that nothing waits for.
+int OnXError(Display* pDisplay, XErrorEvent* pError) {
+    if (pDisplay == g_pBoxDisplay)
+        return g_pfnBoxErrorHandler(pDisplay, pError);
+    if (!IsProgramConnection(pDisplay))
+        return g_pfnPreviousErrorHandler(pDisplay, pError);
+    if (!IsAboutGoneWindow(pError) && g_nTraps > 0)
+        KeepTrapError(pDisplay, pError);
+    return 0;
+}
+
+// A connection of the program is gone, and every Xlib call on it would return at once: SDL
+// would wait forever for events that cannot come, GTK for input to its boxes. Nothing the close
+// path would release can be reached over it, and Xlib ends the process when this handler
+// returns, so the program ends here. Where a new connection to the server can be opened, another
+// client killed the program's (xkill, say): that closes the program as closing its window does,
+// with exit code 0, and the desktop's display mode goes back through the new connection. Where
+// none can, the server is gone.
+int OnXIOError(Display*) {
+    if (Display* pDisplay = XOpenDisplay(nullptr)) {
+        AfxX11RestoreDesktopLayout(pDisplay);
+        XCloseDisplay(pDisplay);
         std::fflush(nullptr);
         std::_Exit(0);
     }
-    return g_pfnNextIOErrorHandler ? g_pfnNextIOErrorHandler(pDisplay) : 0;
+    AfxExitOnLostDisplay();
+}
+
+// Puts the program's handlers on top; *ppfnReplaced becomes the error handler they replace.
+void InstallHandlers(XErrorHandler* ppfnReplaced) {
+    const XErrorHandler pfnError = XSetErrorHandler(OnXError);
+    if (pfnError != OnXError)
+        *ppfnReplaced = pfnError;
+    XSetIOErrorHandler(OnXIOError);
+}
+
+// Collects the answers to every request made so far on the program's connection; before the
+// first window, on the connection of the error that a trap kept, if any.
+void SyncProgramDisplay() {
+    Display* pDisplay = ProgramDisplay();
+    if (!pDisplay)
+        pDisplay = g_pTrapDisplay;
+    if (pDisplay)
+        XSync(pDisplay, False);
 }
 #endif
 } // namespace
@@ -124,10 +175,42 @@ unsigned long AfxGetNativeWindow(HWND hWnd) {
     return 0;
 }
 
-void AfxX11KeepErrors() {
+void AfxX11WatchConnections() {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    XSetErrorHandler(KeepError);
+    InstallHandlers(&g_pfnPreviousErrorHandler);
 #endif
+}
+
+void AfxX11WatchBoxConnection(struct _XDisplay* pDisplay) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    g_pBoxDisplay = pDisplay;
+    g_pfnBoxErrorHandler = g_pfnPreviousErrorHandler;
+    InstallHandlers(&g_pfnBoxErrorHandler);
+#else
+    (void)pDisplay;
+#endif
+}
+
+CX11ErrorTrap::CX11ErrorTrap() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SyncProgramDisplay();
+    if (g_nTraps++ == 0)
+        g_pTrapDisplay = nullptr;
+#endif
+}
+
+CX11ErrorTrap::~CX11ErrorTrap() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SyncProgramDisplay();
+    --g_nTraps;
+#endif
+}
+
+BOOL AfxX11NamesLaterScreen() {
+    // ":N.S", "host:N.S": the screen follows the last colon's display number.
+    const char* pszColon = std::strrchr(AfxGetDisplayName(), ':');
+    const char* pszDot = pszColon ? std::strchr(pszColon, '.') : nullptr;
+    return pszDot && std::atoi(pszDot + 1) > 0;
 }
 
 BOOL AfxX11DisplayAnswers(DWORD dwMilliseconds) {
@@ -167,25 +250,7 @@ BOOL AfxX11LocalServerExists() {
 
 void AfxX11WatchWindows() {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    // SDL reads DestroyNotify but does not report it; as a window-system event it does.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-    const XErrorHandler pfnError = XSetErrorHandler(OnXError);
-    if (pfnError != OnXError)
-        g_pfnNextErrorHandler = pfnError;
-    const XIOErrorHandler pfnIOError = XSetIOErrorHandler(OnXIOError);
-    if (pfnIOError != OnXIOError)
-        g_pfnNextIOErrorHandler = pfnIOError;
-    if (Display* pDisplay = ProgramDisplay())
-        g_pProgramDisplay = pDisplay;
-    // Once the program has destroyed a window that was gone, the errors that answer SDL's last
-    // requests about it are taken here, while these handlers are in place: SDL puts Xlib's own
-    // back before it closes the connection at exit, and that one ends the process with 1.
-    const auto destroyed = std::remove_if(g_goneWindows.begin(), g_goneWindows.end(),
-                                          [](Window nWindow) { return !IsProgramWindow(nWindow); });
-    if (destroyed != g_goneWindows.end()) {
-        XSync(g_pProgramDisplay, False);
-        g_goneWindows.erase(destroyed, g_goneWindows.end());
-    }
 #endif
 }
 

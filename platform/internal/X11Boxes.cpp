@@ -20,6 +20,14 @@ BOOL IsMapped(GdkDisplay* pDisplay, unsigned long nWindow) {
 #endif
 } // namespace
 
+void AfxX11WatchBoxes() {
+#if defined(GDK_WINDOWING_X11)
+    GdkDisplay* pDisplay = gdk_display_get_default();
+    if (GDK_IS_X11_DISPLAY(pDisplay))
+        AfxX11WatchBoxConnection(gdk_x11_display_get_xdisplay(pDisplay));
+#endif
+}
+
 void AfxX11SetBoxOwner(GtkWidget* pDialog, HWND hOwner) {
 #if defined(GDK_WINDOWING_X11)
     const unsigned long nOwner = hOwner ? AfxGetNativeWindow(hOwner) : 0;

@@ -27,8 +27,10 @@ E2E_RUNS=0      # standard error files kept from earlier programs: err.1, err.2,
 E2E_PID=
 E2E_XVFB_PID=
 E2E_NAME=$(basename "$0" .sh)
-# The helper that sends the close request; the CMake test passes it.
+# The helpers that send the close request and move the pointer to another screen; the CMake
+# test passes them.
 E2E_CLOSE_TOOL=${E2E_CLOSE_TOOL:-}
+E2E_WARP_TOOL=${E2E_WARP_TOOL:-}
 # A program of the sanitizer build looks for leaks at exit: the libraries' own are suppressed
 # (CTest passes this too; here it also holds for a test run by hand).
 E2E_SUPPRESSIONS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../sanitizers" && pwd)/lsan.supp
@@ -266,6 +268,9 @@ e2e_key() {
 
 # Sends the window system's close request (what the close box of a title bar does).
 e2e_close() { "$E2E_CLOSE_TOOL" "$1"; }
+
+# Moves the pointer to the point ($2, $3) of screen $1 of the display.
+e2e_warp_pointer() { "$E2E_WARP_TOOL" "$@"; }
 
 # Screenshot of the whole screen into $1.
 e2e_screenshot() { import -window root "$1"; }

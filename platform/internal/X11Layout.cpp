@@ -1,0 +1,129 @@
+// The desktop's display mode as XRandR lays it out, kept before a full-screen mode replaces it
+// and put back where the program's own connection can no longer put it back (another client
+// killed it). Each side works on a connection of its own, whose errors it ignores: the layout is
+// only ever a best effort to leave the desktop as it was.
+#include "platform/internal/X11.h"
+
+#include "platform/internal/DisplayKind.h"
+#include "platform/internal/WindowObject.h"
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
+#include <algorithm>
+#include <vector>
+#endif
+
+namespace {
+#if defined(SDL_VIDEO_DRIVER_X11)
+// One CRTC as the desktop has it: where it is, the mode it shows, how it is turned and the
+// outputs it drives.
+struct CCrtcLayout {
+    RRCrtc m_crtc;
+    int m_x;
+    int m_y;
+    RRMode m_mode;
+    Rotation m_rotation;
+    std::vector<RROutput> m_outputs;
+};
+
+// The desktop's layout of the default screen: the screen's size and every CRTC.
+struct CScreenLayout {
+    int m_nScreen;
+    int m_cx;
+    int m_cy;
+    int m_cxMm;
+    int m_cyMm;
+    std::vector<CCrtcLayout> m_crtcs;
+};
+
+BOOL g_bLayoutKept = FALSE;
+CScreenLayout g_layout;
+
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+// Reads the layout of the display's default screen; FALSE where the server has no XRandR.
+BOOL ReadLayout(Display* pDisplay, CScreenLayout* pLayout) {
+    int nEventBase = 0, nErrorBase = 0;
+    if (!XRRQueryExtension(pDisplay, &nEventBase, &nErrorBase))
+        return FALSE;
+    const int nScreen = DefaultScreen(pDisplay);
+    XRRScreenResources* pResources =
+        XRRGetScreenResourcesCurrent(pDisplay, RootWindow(pDisplay, nScreen));
+    if (!pResources)
+        return FALSE;
+    pLayout->m_nScreen = nScreen;
+    pLayout->m_cx = DisplayWidth(pDisplay, nScreen);
+    pLayout->m_cy = DisplayHeight(pDisplay, nScreen);
+    pLayout->m_cxMm = DisplayWidthMM(pDisplay, nScreen);
+    pLayout->m_cyMm = DisplayHeightMM(pDisplay, nScreen);
+    pLayout->m_crtcs.clear();
+    for (int i = 0; i < pResources->ncrtc; ++i) {
+        XRRCrtcInfo* pInfo = XRRGetCrtcInfo(pDisplay, pResources, pResources->crtcs[i]);
+        if (!pInfo)
+            continue;
+        pLayout->m_crtcs.push_back(
+            {pResources->crtcs[i], pInfo->x, pInfo->y, pInfo->mode, pInfo->rotation,
+             std::vector<RROutput>(pInfo->outputs, pInfo->outputs + pInfo->noutput)});
+        XRRFreeCrtcInfo(pInfo);
+    }
+    XRRFreeScreenResources(pResources);
+    return TRUE;
+}
+
+// Sets the layout on the display, the server grabbed so that no other client sees it half done.
+// While the CRTCs change, the screen is large enough for both the mode in force and the
+// desktop's; then it takes the desktop's size.
+void WriteLayout(Display* pDisplay, const CScreenLayout& layout) {
+    const Window root = RootWindow(pDisplay, layout.m_nScreen);
+    XRRScreenResources* pResources = XRRGetScreenResourcesCurrent(pDisplay, root);
+    if (!pResources)
+        return;
+    XGrabServer(pDisplay);
+    XRRSetScreenSize(pDisplay, root,
+                     std::max(DisplayWidth(pDisplay, layout.m_nScreen), layout.m_cx),
+                     std::max(DisplayHeight(pDisplay, layout.m_nScreen), layout.m_cy),
+                     layout.m_cxMm, layout.m_cyMm);
+    for (const CCrtcLayout& crtc : layout.m_crtcs) {
+        std::vector<RROutput> outputs = crtc.m_outputs;
+        XRRSetCrtcConfig(pDisplay, pResources, crtc.m_crtc, CurrentTime, crtc.m_x, crtc.m_y,
+                         crtc.m_mode, crtc.m_rotation, outputs.data(), int(outputs.size()));
+    }
+    XRRSetScreenSize(pDisplay, root, layout.m_cx, layout.m_cy, layout.m_cxMm, layout.m_cyMm);
+    XUngrabServer(pDisplay);
+    XRRFreeScreenResources(pResources);
+}
+#endif
+} // namespace
+
+void AfxX11KeepDesktopLayout() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    g_bLayoutKept = FALSE;
+    if (AfxGetDisplayKind() != AFX_DISPLAY_X11)
+        return;
+    Display* pDisplay = XOpenDisplay(nullptr);
+    if (!pDisplay)
+        return;
+    const XErrorHandler pfnPrevious = XSetErrorHandler(IgnoreError);
+    g_bLayoutKept = ReadLayout(pDisplay, &g_layout);
+    XSync(pDisplay, False);
+    XSetErrorHandler(pfnPrevious);
+    XCloseDisplay(pDisplay);
+#endif
+}
+
+void AfxX11RestoreDesktopLayout(struct _XDisplay* pDisplay) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_DisplayMode mode;
+    if (!g_bLayoutKept || !AfxGetFullScreenMode(&mode))
+        return;
+    const XErrorHandler pfnPrevious = XSetErrorHandler(IgnoreError);
+    WriteLayout(pDisplay, g_layout);
+    XSync(pDisplay, False);
+    XSetErrorHandler(pfnPrevious);
+#else
+    (void)pDisplay;
+#endif
+}
