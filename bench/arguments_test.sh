@@ -17,8 +17,8 @@ for args in 0 -1 x 1.5 "" 1e3 1001 99999999999999999999 "2 3"; do
         [ ! -s "$work/out" ]; then
         echo "ok (bench_arguments): '$args' refused"
     else
-        echo "FAIL (bench_arguments): '$args': exit code $status, standard error '$(cat "$work/err")'," \
-            "standard output '$(head -c 200 "$work/out")'"
+        echo "FAIL (bench_arguments): '$args': exit code $status," \
+            "standard error '$(cat "$work/err")', standard output '$(head -c 200 "$work/out")'"
         failures=$((failures + 1))
     fi
 done
