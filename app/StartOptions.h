@@ -19,7 +19,8 @@ enum StartAction {
     START_USAGE_ERROR // a bad command line: *pError says why
 };
 
-// Reads the arguments: -h or --help, --version, --info, --windowed or --fullscreen (not both),
-// --fps; "--" ends the options. No argument stands for itself, so anything else is an error.
+// Reads the arguments with getopt_long: -h or --help, --version, --info, --windowed or
+// --fullscreen (not both), --fps, each long option also as any unambiguous prefix of its name
+// (--win); "--" ends the options. No argument stands for itself, so anything else is an error.
 // Sets g_nStartAnswer and g_bShowFps on the way.
 StartAction ParseStartOptions(int argc, const char* const* argv, std::string* pError);

@@ -24,7 +24,14 @@ const char kUsage[] = "Usage: radarscene [--windowed | --fullscreen] [--fps]\n"
                       "  --info        print the OpenGL renderer, the video driver and the\n"
                       "                signature's font, and exit\n"
                       "  -h, --help    show this help and exit\n"
-                      "  --version     print the version and exit\n";
+                      "  --version     print the version and exit\n"
+                      "Long options may be shortened to any prefix that names one option.\n"
+                      "\n"
+                      "Report bugs to: <" RADARSCENE_BUG_ADDRESS ">\n" RADARSCENE_APP_NAME
+                      " home page: <" RADARSCENE_HOME_PAGE ">\n";
+const char kVersion[] =
+    RADARSCENE_PROGRAM " " RADARSCENE_PRODUCT_VERSION "\n" RADARSCENE_COPYRIGHT "\n"
+                       "License: " RADARSCENE_LICENSE_TEXT ".\n";
 
 // What --help, --version and --info print is checked once it is all written, as the GNU tools
 // do: output that was lost (a full disk, a closed standard output) makes the exit code 1.
@@ -58,7 +65,7 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return CheckOutput(0, dwClosedStreams);
     case START_VERSION:
-        std::printf("%s %s\n", RADARSCENE_PROGRAM, RADARSCENE_PRODUCT_VERSION);
+        std::fputs(kVersion, stdout);
         return CheckOutput(0, dwClosedStreams);
     case START_INFO:
         if (!EnsureDescriptors())

@@ -9,6 +9,7 @@
 
 #include <GL/gl.h>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -106,11 +107,33 @@ void ReplayLists() {
     }
 }
 
+// The scale multiplies the frames drawn, for steadier figures: a whole number from 1 to
+// kMaxScale, so that the frame counts stay well inside an int. ReadScale returns 0 for any other
+// argument.
+const long kMaxScale = 1000;
+
+int ReadScale(const char* pszArg) {
+    char* pEnd = nullptr;
+    errno = 0;
+    const long nScale = std::strtol(pszArg, &pEnd, 10);
+    if (errno || pEnd == pszArg || *pEnd != '\0' || nScale < 1 || nScale > kMaxScale)
+        return 0;
+    return int(nScale);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    const int nScale = argc == 1 ? 1 : argc == 2 ? ReadScale(argv[1]) : 0;
+    if (nScale == 0) {
+        std::fprintf(stderr,
+                     "Usage: render_frame_bench [scale]\n"
+                     "  scale: how many times the default number of frames to draw, a whole "
+                     "number from 1 to %ld (1)\n",
+                     kMaxScale);
+        return 2;
+    }
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    const int nScale = argc > 1 ? std::atoi(argv[1]) : 1; // more frames for steadier figures
     CTestFrame frame;
     CMainFrame* pFrame = frame.Frame();
     if (!pFrame) {

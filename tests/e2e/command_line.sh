@@ -19,9 +19,18 @@ for help in --help -h; do
         "Usage: radarscene"
 done
 
-run --version
-e2e_expect_eq "--version exit code" "$status" 0
-e2e_expect_eq "--version" "$(cat "$E2E_WORK/out")" "radarscene 1.0.0.1"
+e2e_expect_eq "--help ends with where to report bugs and the home page" \
+    "$(tail -2 "$E2E_WORK/out")" "Report bugs to: <https://example.com/radarscene/issues>
+RadarScene home page: <https://example.com/radarscene>"
+
+# --version, also shortened as far as it stays unambiguous.
+for version in --version --vers --v; do
+    run "$version"
+    e2e_expect_eq "$version exit code" "$status" 0
+    e2e_expect_eq "$version" "$(cat "$E2E_WORK/out")" "radarscene 1.0.0.1
+Copyright (C) 2026 the RadarScene authors
+License: none granted yet."
+done
 
 # A usage error: two lines on standard error, nothing on standard output, exit code 2.
 expect_usage_error() {
@@ -37,9 +46,13 @@ expect_usage_error "unknown option" "unknown option '-x'" -x
 expect_usage_error "both modes" "--windowed and --fullscreen exclude each other" \
     --windowed --fullscreen
 expect_usage_error "argument after --" "unexpected argument '--fps'" -- --fps
+expect_usage_error "ambiguous abbreviation" \
+    "option '--f' is ambiguous; possibilities: '--fullscreen' '--fps'" --f
+expect_usage_error "argument to an option" "option '--info' doesn't allow an argument" --inf=1
 
-# No display at all, and a display nobody serves: one line, exit code 1.
-run --windowed
+# No display at all, and a display nobody serves: one line, exit code 1. Abbreviated options
+# get that far too.
+run --win
 e2e_expect_eq "no display: exit code" "$status" 1
 e2e_expect_eq "no display: message" "$(cat "$E2E_WORK/err")" \
     "radarscene: no display: neither DISPLAY nor WAYLAND_DISPLAY is set"
