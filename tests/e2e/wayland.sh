@@ -14,10 +14,7 @@ wayland_start_program "$program" --windowed
 
 # Until the hint is answered no frame is drawn.
 wait_for_box "$before" 20000 "the start hint"
-compositor_key Return
-
-# The scene: the white dish, tower and signature on black replace the light box.
-drawn=$(wait_for_white $((AT_BOX + 5000)))
+drawn=$(answer_hint_and_wait_for_scene)
 [ "$drawn" -gt $((AT_BOX + 5000)) ] && e2e_pass "frames are drawn after Return" ||
     e2e_fail "no frame drawn after Return ($AT_BOX white pixels at the hint, $drawn after)"
 cp "$E2E_WORK/output.png" "$E2E_WORK/scene.png"

@@ -59,10 +59,10 @@ compositor_key() {
     xdotool keydown "$1" keyup "$1"
 }
 
-# Waits up to 30 seconds for more than $1 white pixels; prints the last count.
+# Waits up to $2 seconds (30) for more than $1 white pixels; prints the last count.
 wait_for_white() {
     local count=0
-    for _ in $(seq 60); do
+    for _ in $(seq $((${2:-30} * 2))); do
         count=$(white_pixels)
         [ "$count" -gt "$1" ] && break
         sleep 0.5
@@ -81,4 +81,18 @@ wait_for_box() {
         e2e_finish
     fi
     e2e_pass "$3 shows"
+}
+
+# Answers the start hint with Return and waits for the scene: the white dish, tower and
+# signature on black replace the light box; prints the white count then. The compositor gives
+# the box the keyboard only once it has mapped it, and on a loaded machine a key sent before
+# that is lost, so Return goes again while the box stays.
+answer_hint_and_wait_for_scene() {
+    local drawn=0
+    for _ in 1 2 3; do
+        compositor_key Return
+        drawn=$(wait_for_white $((AT_BOX + 5000)) 10)
+        [ "$drawn" -gt $((AT_BOX + 5000)) ] && break
+    done
+    echo "$drawn"
 }

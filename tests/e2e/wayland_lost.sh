@@ -35,8 +35,7 @@ wayland_start_compositor
 before=$(white_pixels)
 wayland_start_program "$program" --windowed
 wait_for_box "$before" 20000 "the start hint"
-compositor_key Return
-drawn=$(wait_for_white $((AT_BOX + 5000)))
+drawn=$(answer_hint_and_wait_for_scene)
 if [ "$drawn" -gt $((AT_BOX + 5000)) ]; then
     e2e_pass "frames are drawn after Return"
     expect_lost_display_ends "compositor killed while drawing" KILL
