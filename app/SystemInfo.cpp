@@ -1,5 +1,6 @@
 #include "app/SystemInfo.h"
 
+#include "app/Texts.h"
 #include "platform/ErrorText.h"
 #include "platform/Font.h"
 #include "platform/GlContext.h"
@@ -8,6 +9,29 @@
 #include "res/Version.h"
 
 #include <cstdio>
+#include <string>
+
+namespace {
+// The Debian package of the Chinese font the program is made for.
+const char kFontPackage[] = "fonts-wqy-zenhei";
+
+// The face that shows the window's title and the start boxes, which hold every kind of
+// character the program's texts use.
+BOOL FindShellFont(AFX_TEXTFONT* pFont) {
+    const std::string texts = std::string(g_szControlsSummary) + g_szStartQuestion + g_szStartHint;
+    return AfxFindTextFont(texts.c_str(), pFont);
+}
+} // namespace
+
+void WarnWithoutChineseFont() {
+    AFX_TEXTFONT font;
+    if (!FindShellFont(&font) || font.bCovers)
+        return;
+    std::fprintf(stderr,
+                 "%s: no installed font has the Chinese characters of the title and the boxes, "
+                 "which show as empty boxes; install one: apt install %s\n",
+                 RADARSCENE_PROGRAM, kFontPackage);
+}
 
 int PrintSystemInfo() {
     if (!AfxOpenDisplay())
@@ -21,6 +45,14 @@ int PrintSystemInfo() {
     std::printf("OpenGL version: %s\n", info.strVersion.c_str());
     std::printf("OpenGL vendor: %s\n", info.strVendor.c_str());
     std::printf("Video driver: %s\n", info.strVideoDriver.c_str());
+    AFX_TEXTFONT shell;
+    if (FindShellFont(&shell))
+        std::printf("Title and box font: %s, %s\n", shell.strFamily.c_str(),
+                    shell.bCovers
+                        ? "with every character of the texts"
+                        : "without the Chinese characters (apt install fonts-wqy-zenhei)");
+    else
+        std::printf("Title and box font: none\n");
     FONTMETRICS metrics;
     if (g_textOverlay.m_hLargeFont && GetFontMetrics(g_textOverlay.m_hLargeFont, &metrics))
         std::printf("Signature font: %s, %d pixels%s\n", metrics.strFamily.c_str(),

@@ -80,5 +80,6 @@ int main(int argc, char** argv) {
     }
     if (!EnsureDescriptors())
         return 1;
+    WarnWithoutChineseFont();
     return AfxWinMain(argc, argv);
 }

@@ -147,3 +147,45 @@ BOOL GetGlyphBitmap(HFONT hFont, char32_t cp, GLYPHBITMAP* pGlyph) {
     }
     return TRUE;
 }
+
+BOOL AfxFindTextFont(LPCSTR lpszText, AFX_TEXTFONT* pFont) {
+    if (!FcInit())
+        return FALSE;
+    // The text's characters, without the white space that every face has.
+    const std::string text = AfxGbkToUtf8(lpszText);
+    FcCharSet* pNeeded = FcCharSetCreate();
+    const FcChar8* p = reinterpret_cast<const FcChar8*>(text.c_str());
+    int nLeft = int(text.size());
+    while (nLeft > 0) {
+        FcChar32 cp = 0;
+        const int nBytes = FcUtf8ToUcs4(p, &cp, nLeft);
+        if (nBytes <= 0)
+            break;
+        if (cp > ' ')
+            FcCharSetAddChar(pNeeded, cp);
+        p += nBytes;
+        nLeft -= nBytes;
+    }
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
+    FcPatternAddCharSet(pattern, FC_CHARSET, pNeeded);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    FcChar8* pszFamily = nullptr;
+    FcCharSet* pHas = nullptr;
+    const BOOL bFound =
+        match && FcPatternGetString(match, FC_FAMILY, 0, &pszFamily) == FcResultMatch;
+    if (bFound) {
+        pFont->strFamily = reinterpret_cast<const char*>(pszFamily);
+        pFont->bCovers = FcPatternGetCharSet(match, FC_CHARSET, 0, &pHas) == FcResultMatch &&
+                         FcCharSetIsSubset(pNeeded, pHas);
+    }
+    if (match)
+        FcPatternDestroy(match);
+    FcCharSetDestroy(pNeeded);
+    return bFound;
+}

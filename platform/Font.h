@@ -50,3 +50,13 @@ struct GLYPHBITMAP {
 // Renders the glyph of a Unicode code point, emboldened where the font says so; a code point
 // the face lacks gives its missing-glyph box.
 BOOL GetGlyphBitmap(HFONT hFont, char32_t cp, GLYPHBITMAP* pGlyph);
+
+// The face that fontconfig picks to show a text in simplified Chinese, as the window's title and
+// the boxes show the program's texts, and whether it has a glyph for every character of the
+// text (GBK): fontconfig prefers a face that has them all, so where the face picked lacks some,
+// no installed face has them. FALSE where fontconfig cannot be set up or has no face at all.
+struct AFX_TEXTFONT {
+    std::string strFamily;
+    BOOL bCovers;
+};
+BOOL AfxFindTextFont(LPCSTR lpszText, AFX_TEXTFONT* pFont);
