@@ -14,6 +14,7 @@
 #include "platform/internal/Queue.h"
 #include "platform/internal/WindowObject.h"
 #include "platform/internal/X11.h"
+#include "res/AppIcon.h"
 #include "res/Version.h"
 
 #include <clocale>
@@ -86,6 +87,20 @@ BOOL InitGtk() {
     return TRUE;
 }
 
+// Every box carries the program's icon, the one its windows have (decoded from the same PNG).
+void SetBoxIcon() {
+    std::size_t nSize = 0;
+    const unsigned char* pbPng = AfxAppIconPng(&nSize);
+    GdkPixbufLoader* pLoader = gdk_pixbuf_loader_new_with_type("png", nullptr);
+    if (!pLoader)
+        return;
+    const gboolean bWritten = gdk_pixbuf_loader_write(pLoader, pbPng, nSize, nullptr);
+    if (gdk_pixbuf_loader_close(pLoader, nullptr) && bWritten)
+        if (GdkPixbuf* pIcon = gdk_pixbuf_loader_get_pixbuf(pLoader))
+            gtk_window_set_default_icon(pIcon);
+    g_object_unref(pLoader);
+}
+
 // GTK is set up on the first box that is really shown, on the window system of the program's
 // windows, whatever GDK_BACKEND asks for (some desktops set it for every program): GDK would
 // take it over the allowed backend, so it is set aside while GTK opens its display and put
@@ -106,6 +121,7 @@ BOOL OpenDisplay() {
             unsetenv("GDK_BACKEND");
             if (InitGtk()) {
                 AfxWatchBoxDisplay();
+                SetBoxIcon();
                 nState = 1;
             }
             if (bAsked)
@@ -203,6 +219,22 @@ gboolean OnKeyPress(GtkWidget* pDialog, GdkEventKey* pEvent, gpointer pData) {
     }
 }
 
+// How wide a box must be for the window manager to show its whole caption: the caption in the
+// box's own font made bold (title bars set it bold), and room beside it for the title bar's
+// icon and buttons.
+int CaptionWidth(GtkWidget* pDialog, const std::string& caption) {
+    constexpr int kTitleBarExtras = 128;
+    PangoLayout* pLayout = gtk_widget_create_pango_layout(pDialog, caption.c_str());
+    PangoAttrList* pAttributes = pango_attr_list_new();
+    pango_attr_list_insert(pAttributes, pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+    pango_layout_set_attributes(pLayout, pAttributes);
+    pango_attr_list_unref(pAttributes);
+    int nWidth = 0, nHeight = 0;
+    pango_layout_get_pixel_size(pLayout, &nWidth, &nHeight);
+    g_object_unref(pLayout);
+    return nWidth + kTitleBarExtras;
+}
+
 GtkWidget* CreateDialog(const std::string& text, const std::string& caption, CBoxState* pState) {
     GtkWidget* pDialog = gtk_dialog_new();
     gtk_window_set_title(GTK_WINDOW(pDialog), caption.c_str());
@@ -210,6 +242,7 @@ GtkWidget* CreateDialog(const std::string& text, const std::string& caption, CBo
     gtk_window_set_resizable(GTK_WINDOW(pDialog), FALSE);
     gtk_window_set_position(GTK_WINDOW(pDialog), GTK_WIN_POS_CENTER);
     gtk_window_set_skip_taskbar_hint(GTK_WINDOW(pDialog), TRUE);
+    gtk_widget_set_size_request(pDialog, CaptionWidth(pDialog, caption), -1);
 
     GtkWidget* pRow = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 12);
     gtk_container_set_border_width(GTK_CONTAINER(pRow), 12);
