@@ -32,59 +32,28 @@ wl_display* WaylandDisplay() {
 }
 #endif
 
-// What can be watched of the windows' connection: its descriptor, whether events wait in the
-// library already, and on Wayland the library's read protocol, which a watcher must follow so
-// that no event that another reader queued meanwhile is missed.
-struct CConnection {
-    int fd = -1;
-    BOOL bQueued = FALSE;
+// The descriptor of the windows' connection, or -1 where it cannot be watched.
+int ConnectionFd() {
+    const int fd = AfxX11ConnectionFd();
+    if (fd >= 0)
+        return fd;
 #if defined(SDL_VIDEO_DRIVER_WAYLAND)
-    wl_display* pWayland = nullptr;
+    if (wl_display* pWayland = WaylandDisplay())
+        return wl_display_get_fd(pWayland);
 #endif
-
-    CConnection() {
-        fd = AfxX11ConnectionFd();
-        if (fd >= 0) {
-            bQueued = AfxX11EventsQueued();
-            return;
-        }
-#if defined(SDL_VIDEO_DRIVER_WAYLAND)
-        pWayland = WaylandDisplay();
-        if (!pWayland)
-            return;
-        // Events queued already: SDL dispatches them. Otherwise a read is prepared, so that
-        // the descriptor can be watched, and cancelled again for SDL's own read.
-        if (wl_display_prepare_read(pWayland) != 0) {
-            bQueued = TRUE;
-            pWayland = nullptr;
-            return;
-        }
-        wl_display_flush(pWayland);
-        fd = wl_display_get_fd(pWayland);
-#endif
-    }
-    ~CConnection() {
-#if defined(SDL_VIDEO_DRIVER_WAYLAND)
-        if (pWayland)
-            wl_display_cancel_read(pWayland);
-#endif
-    }
-    CConnection(const CConnection&) = delete;
-    CConnection& operator=(const CConnection&) = delete;
-
-    BOOL Watchable() const {
-        return fd >= 0 || bQueued;
-    }
-};
+    return -1;
+}
 } // namespace
 
 BOOL AfxWindowEventsMayWait() {
-    const CConnection connection;
-    if (!connection.Watchable() || connection.bQueued)
+    // SDL's Wayland pump reads only what is there already; the X11 pump asks Xlib, which tries a
+    // read every time.
+    const int fd = AfxX11ConnectionFd();
+    if (fd < 0 || AfxX11EventsQueued())
         return TRUE;
     if (!g_bPumped || g_bReadByOthers || SDL_GetTicks64() - g_nLastPumpMs >= kTimedWorkMs)
         return TRUE;
-    pollfd pending = {connection.fd, POLLIN, 0};
+    pollfd pending = {fd, POLLIN, 0};
     return poll(&pending, 1, 0) > 0;
 }
 
@@ -98,13 +67,15 @@ void AfxWindowConnectionRead() {
     g_bReadByOthers = TRUE;
 }
 
+// The pump has just read the connection on this thread, the only one that reads it, so nothing
+// waits unseen in the library's queues when the descriptor is watched.
 BOOL AfxSleepOnWindowConnection(DWORD dwMicroseconds, int fdWake) {
-    const CConnection connection;
-    if (!connection.Watchable())
+    const int fd = ConnectionFd();
+    if (fd < 0)
         return FALSE;
-    if (connection.bQueued)
+    if (AfxX11EventsQueued())
         return TRUE;
-    pollfd fds[2] = {{connection.fd, POLLIN, 0}, {fdWake, POLLIN, 0}};
+    pollfd fds[2] = {{fd, POLLIN, 0}, {fdWake, POLLIN, 0}};
     const timespec timeout = {time_t(dwMicroseconds / 1000000),
                               long(dwMicroseconds % 1000000) * 1000};
     ppoll(fds, fdWake >= 0 ? 2 : 1, &timeout, nullptr);
