@@ -18,6 +18,9 @@ namespace {
 // after the process was stopped, also in the middle of a frame. A slow frame is drawing time,
 // however long it takes.
 constexpr DWORD kFpsPauseMs = 100;
+// How long before a frame is due the loop stops sleeping and polls: a sleep ends up to some
+// tens of microseconds late, and the frame must not.
+constexpr LARGE_INTEGER kPolledMicroseconds = 200;
 DWORD s_dwFpsStart;
 DWORD s_dwLastFrameEnd;
 int s_nFpsFrames;
@@ -114,11 +117,11 @@ void CSceneApp::SampleClock() {
         m_liNextFrame -= LARGE_INTEGER(1) << 32;
 }
 
-// Sleeps until about a millisecond before the next frame is due, or until a message arrives;
-// the last millisecond is polled, so the due time is kept exactly without holding a processor.
+// Sleeps until shortly before the next frame is due, or until a message arrives; the last
+// stretch is polled, so the due time is kept exactly without holding a processor.
 void CSceneApp::WaitForFrame() {
     const LARGE_INTEGER liTicks = m_liNextFrame - m_liNow;
-    const LARGE_INTEGER liMs = m_bPerfCounter ? liTicks * 1000 / m_liFrequency : liTicks;
-    if (liMs > 1)
-        AfxWaitMessageTimeout(DWORD(liMs - 1));
+    const LARGE_INTEGER liUs = m_bPerfCounter ? liTicks * 1000000 / m_liFrequency : liTicks * 1000;
+    if (liUs > kPolledMicroseconds)
+        AfxWaitMessageMicroseconds(DWORD(liUs - kPolledMicroseconds));
 }

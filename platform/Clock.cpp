@@ -4,6 +4,7 @@
 #include "platform/internal/Queue.h"
 
 #include <SDL.h>
+#include <ctime>
 
 BOOL QueryPerformanceFrequency(LARGE_INTEGER* lpFrequency) {
     const AfxClockSource& source = AfxGetClockSource();
@@ -27,14 +28,17 @@ DWORD timeGetTime() {
     return DWORD(SDL_GetTicks64());
 }
 
-void AfxWaitForEvents(DWORD dwMilliseconds) {
+void AfxWaitForEvents(DWORD dwMicroseconds, int fdWake) {
     const AfxClockSource& source = AfxGetClockSource();
     if (source.wait) {
-        source.wait(dwMilliseconds);
+        source.wait(dwMicroseconds);
         return;
     }
-    if (SDL_WasInit(SDL_INIT_VIDEO))
-        AfxWaitForWindowEvent(dwMilliseconds);
-    else
-        SDL_Delay(dwMilliseconds);
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        AfxWaitForWindowEvent(dwMicroseconds, fdWake);
+        return;
+    }
+    const timespec sleep = {time_t(dwMicroseconds / 1000000),
+                            long(dwMicroseconds % 1000000) * 1000};
+    nanosleep(&sleep, nullptr);
 }

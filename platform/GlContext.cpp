@@ -5,6 +5,7 @@
 
 #include "platform/Seams.h"
 #include "platform/internal/ErrorText.h"
+#include "platform/internal/WindowConnection.h"
 #include "platform/internal/WindowObject.h"
 #include "platform/internal/X11.h"
 
@@ -110,6 +111,7 @@ BOOL SwapBuffers(HDC hDC) {
     if (!IsDc(hDC) || !hDC->pWindow)
         return FALSE;
     SDL_GL_SwapWindow(hDC->pWindow);
+    AfxWindowConnectionRead();
     AfxNotifySwap();
     return TRUE;
 }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <fcntl.h>
@@ -45,7 +46,8 @@ int g_nDispatchDepth = 0;
 int g_fdWakeUpRead = -1;
 std::atomic<int> g_fdWakeUpWrite{-1};
 
-// The longest single sleep: a pending signal is noticed within this time.
+// The longest single sleep (ms): a pending signal is noticed within this time where the wake-up
+// pipe cannot be watched.
 constexpr DWORD kWaitSlice = 100;
 
 HWND InvalidWindow() {
@@ -87,25 +89,39 @@ BOOL NextMessage(MSG* pMsg, BOOL bRemove) {
     return FALSE;
 }
 
-// Sleeps until something waits or dwTimeout ms have passed (forever when bForever).
+// The clock of the waits, in microseconds: the performance counter, or the millisecond clock
+// where there is none.
+std::uint64_t MicrosecondsNow() {
+    LARGE_INTEGER liFrequency, liCounter;
+    if (!QueryPerformanceFrequency(&liFrequency) || liFrequency <= 0)
+        return std::uint64_t(timeGetTime()) * 1000;
+    QueryPerformanceCounter(&liCounter);
+    return std::uint64_t(liCounter / liFrequency) * 1000000 +
+           std::uint64_t(liCounter % liFrequency) * 1000000 / std::uint64_t(liFrequency);
+}
+
+// Sleeps until something waits or dwTimeout microseconds have passed (forever when bForever).
+// A timer's tick falls due on a tick of the millisecond clock: a sleep of the whole milliseconds
+// to it, counted from now, ends within that millisecond.
 BOOL WaitUntil(BOOL bForever, DWORD dwTimeout) {
-    const DWORD dwStart = timeGetTime();
+    const std::uint64_t nStart = MicrosecondsNow();
     for (;;) {
         MSG msg;
         if (NextMessage(&msg, FALSE))
             return TRUE;
-        const DWORD dwNow = timeGetTime();
-        DWORD dwSleep = kWaitSlice;
+        DWORD dwSleep = kWaitSlice * 1000;
         if (!bForever) {
-            const DWORD dwPassed = dwNow - dwStart;
-            if (dwPassed >= dwTimeout)
+            const std::uint64_t nPassed = MicrosecondsNow() - nStart;
+            if (nPassed >= dwTimeout)
                 return FALSE;
-            dwSleep = std::min(dwSleep, dwTimeout - dwPassed);
+            dwSleep = std::min(dwSleep, DWORD(dwTimeout - nPassed));
         }
-        const int nTimer = AfxTimeToNextTimer(dwNow);
+        const int nTimer = AfxTimeToNextTimer(timeGetTime());
         if (nTimer >= 0)
-            dwSleep = std::min(dwSleep, DWORD(nTimer));
-        AfxWaitForEvents(dwSleep);
+            dwSleep = std::min(dwSleep, DWORD(nTimer) * 1000);
+        // A close request that waits for a handler leaves the pipe readable: it is not watched
+        // then.
+        AfxWaitForEvents(dwSleep, g_bCloseRequested ? -1 : g_fdWakeUpRead);
     }
 }
 
@@ -202,7 +218,11 @@ BOOL WaitMessage() {
 }
 
 BOOL AfxWaitMessageTimeout(DWORD dwMilliseconds) {
-    return WaitUntil(FALSE, dwMilliseconds);
+    return WaitUntil(FALSE, dwMilliseconds * 1000);
+}
+
+BOOL AfxWaitMessageMicroseconds(DWORD dwMicroseconds) {
+    return WaitUntil(FALSE, dwMicroseconds);
 }
 
 BOOL AfxGetMessage(MSG* pMsg) {

@@ -10,13 +10,13 @@
 #include <vector>
 
 // A replacement for the clocks. `wait` stands for blocking the thread: it is asked to sleep up
-// to the given milliseconds or until a window-system event arrives; a test clock moves its own
+// to the given microseconds or until a window-system event arrives; a test clock moves its own
 // time on instead. Any member left empty keeps SDL's behaviour.
 struct AfxClockSource {
     std::function<BOOL(LARGE_INTEGER*)> frequency;
     std::function<LARGE_INTEGER()> counter;
     std::function<DWORD()> milliseconds;
-    std::function<void(DWORD)> wait;
+    std::function<void(DWORD dwMicroseconds)> wait;
 };
 
 // Installs a clock source (copied); null restores SDL's clocks.

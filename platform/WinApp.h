@@ -44,6 +44,8 @@ BOOL PeekMessage(MSG* lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, 
 BOOL WaitMessage();
 // The same, but for dwMilliseconds at most; FALSE when the time passed with nothing to take.
 BOOL AfxWaitMessageTimeout(DWORD dwMilliseconds);
+// The same, to the microsecond.
+BOOL AfxWaitMessageMicroseconds(DWORD dwMicroseconds);
 
 // The application's name: the application object's, or the program's own before there is one.
 LPCSTR AfxGetAppName();

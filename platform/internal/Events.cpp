@@ -3,11 +3,11 @@
 // focus as activation, size, close and expose; a lost connection ends the program.
 #include "platform/internal/DisplayLost.h"
 #include "platform/internal/Queue.h"
+#include "platform/internal/WindowConnection.h"
 #include "platform/internal/WindowObject.h"
 #include "platform/internal/X11.h"
 
 #include <cstddef>
-#include <poll.h>
 
 namespace {
 struct KeyCode {
@@ -252,31 +252,32 @@ void Translate(const SDL_Event& e) {
 }
 } // namespace
 
+// SDL reads the connection only where something may be there: a read that finds nothing is a
+// system call wasted, and the frame loop asks for events many times a millisecond before a frame.
 void AfxTranslateEvents() {
     if (!SDL_WasInit(SDL_INIT_VIDEO))
         return;
+    if (AfxWindowEventsMayWait()) {
+        SDL_PumpEvents();
+        AfxWindowEventsPumped();
+    }
     SDL_Event e;
-    while (SDL_PollEvent(&e))
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
         Translate(e);
 }
 
-// On X11 the wait is a poll of the connection, not SDL's own wait: while SDL waits it sends its
-// window a wake-up message for every event that arrives, and one that reaches the server after
-// the window has been destroyed is an X error that ends the process. Elsewhere SDL waits; it
-// needs an event record, or it reports its own poll marker as an event and never sleeps. An
-// event taken is translated at once, ahead of any that came after it.
-void AfxWaitForWindowEvent(DWORD dwMilliseconds) {
+// On X11 and Wayland the wait is a poll of the connection, with the precision of a microsecond,
+// not SDL's own wait: while SDL waits on X11 it sends its window a wake-up message for every
+// event that arrives, and one that reaches the server after the window has been destroyed is an
+// X error that ends the process. Elsewhere SDL waits, to the next millisecond; it needs an event
+// record, or it reports its own poll marker as an event and never sleeps. An event taken is
+// translated at once, ahead of any that came after it.
+void AfxWaitForWindowEvent(DWORD dwMicroseconds, int fdWake) {
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+        return;
+    if (AfxSleepOnWindowConnection(dwMicroseconds, fdWake))
+        return;
     SDL_Event e;
-    const int fd = AfxX11ConnectionFd();
-    if (fd < 0) {
-        if (SDL_WaitEventTimeout(&e, int(dwMilliseconds)))
-            Translate(e);
-        return;
-    }
-    if (SDL_PollEvent(&e)) {
+    if (SDL_WaitEventTimeout(&e, int((dwMicroseconds + 999) / 1000)))
         Translate(e);
-        return;
-    }
-    pollfd connection = {fd, POLLIN, 0};
-    poll(&connection, 1, int(dwMilliseconds));
 }

@@ -322,13 +322,16 @@ void IterateGtk(int nTimeoutMs) {
     else
         nTimeoutMs = Sooner(nTimeoutMs, g_nUnwakeableWaitMs);
     g_poll(fds.data(), guint(nFds), Sooner(nTimeoutMs, nContextTimeout));
-    if (g_main_context_check(pContext, nMaxPriority, fds.data(), nGtkFds))
+    const BOOL bReady = g_main_context_check(pContext, nMaxPriority, fds.data(), nGtkFds);
+    if (bReady)
         g_main_context_dispatch(pContext);
     g_main_context_release(pContext);
     // GTK dispatches one event at a time: the rest of what it has read goes too, so that the
-    // boxes' focus is known before the pump reads the windows' events again.
-    while (g_main_context_iteration(pContext, FALSE)) {
-    }
+    // boxes' focus is known before the pump reads the windows' events again. A round woken only
+    // by a timer or the windows has nothing of GTK's to finish, and asks GTK nothing more.
+    if (bReady)
+        while (g_main_context_iteration(pContext, FALSE)) {
+        }
     AfxBoxEventsRead();
 }
 

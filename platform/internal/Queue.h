@@ -39,8 +39,8 @@ void AfxFocusedBoxClosed();
 // the focus while a box is open is judged once both have been read after it.
 void AfxWindowEventsRead();
 void AfxBoxEventsRead();
-// Blocks up to dwMilliseconds or until a window-system event arrives, through the clock source
-// where a test installed one (platform/Clock.cpp).
-void AfxWaitForEvents(DWORD dwMilliseconds);
-// Sleeps up to dwMilliseconds until SDL has an event, which then goes into the queue.
-void AfxWaitForWindowEvent(DWORD dwMilliseconds);
+// Blocks up to dwMicroseconds, until a window-system event arrives or fdWake (-1: none) becomes
+// readable, through the clock source where a test installed one (platform/Clock.cpp).
+void AfxWaitForEvents(DWORD dwMicroseconds, int fdWake);
+// Sleeps up to dwMicroseconds until SDL has an event or fdWake becomes readable.
+void AfxWaitForWindowEvent(DWORD dwMicroseconds, int fdWake);

@@ -164,6 +164,14 @@ int AfxX11ConnectionFd() {
     return -1;
 }
 
+BOOL AfxX11EventsQueued() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (Display* pDisplay = ProgramDisplay())
+        return QLength(pDisplay) > 0;
+#endif
+    return FALSE;
+}
+
 unsigned long AfxGetNativeWindow(HWND hWnd) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     SDL_SysWMinfo info;

@@ -12,6 +12,9 @@ typedef struct _GtkWidget GtkWidget;
 
 // The descriptor of the X11 connection behind the program's windows, or -1 where there is none.
 int AfxX11ConnectionFd();
+// Whether Xlib's queue holds events of that connection that it has read already; neither reads
+// nor writes the connection (XEventsQueued would try a read).
+BOOL AfxX11EventsQueued();
 // The X11 window id of a window, or 0 where there is none.
 unsigned long AfxGetNativeWindow(HWND hWnd);
 

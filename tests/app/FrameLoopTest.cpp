@@ -251,6 +251,34 @@ TEST_F(FrameLoopTest, MillisecondClockAndItsWrap) {
     }
 }
 
+// A timer that falls due while the loop sleeps toward the next frame is served on time: the
+// sleep ends at its due millisecond, and its tick comes within a millisecond of it, however the
+// frames and the ticks interleave (periods of 5, 7 and 16 ms against 11.1 ms frames).
+TEST_F(FrameLoopTest, TimerDueInsideTheWaitIsServedWithinAMillisecond) {
+    for (UINT nPeriod : {5u, 7u, 16u}) {
+        SCOPED_TRACE(nPeriod);
+        m_frames.clear();
+        Start(900000);
+        m_pClock->m_liStepPerRead = 1;
+        CHookWnd* pWnd = CHookWnd::Make();
+        ASSERT_NE(pWnd, nullptr);
+        std::vector<DWORD> ticks;
+        pWnd->m_onTimer = [&](UINT_PTR) { ticks.push_back(m_pClock->m_dwMs); };
+        const DWORD dwStart = m_pClock->m_dwMs;
+        SetTimer(pWnd->m_hWnd, 1, nPeriod, nullptr);
+        QuitAfter(m_onFrame, 200);
+        EXPECT_EQ(m_app.Run(), 0);
+        ASSERT_GT(ticks.size(), 100u);
+        for (std::size_t i = 0; i < ticks.size(); ++i) {
+            const DWORD dwDue = dwStart + DWORD(i + 1) * nPeriod;
+            EXPECT_GE(ticks[i], dwDue) << "tick " << i;
+            EXPECT_LE(ticks[i] - dwDue, 1u) << "tick " << i;
+        }
+        DestroyWindow(pWnd->m_hWnd);
+        TearDown();
+    }
+}
+
 // --fps counts drawing time only: while the program is inactive nothing is counted, and the
 // count starts again with the first frame drawn after it. The millisecond clock moves 10 ms
 // per frame here; each report covers the frames from a count's first frame to the frame at

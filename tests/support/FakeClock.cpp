@@ -5,7 +5,7 @@
 
 CFakeClock::CFakeClock(LARGE_INTEGER nFrequency, DWORD dwStartMs)
     : m_dwMs(dwStartMs), m_liCounter(0), m_liFrequency(nFrequency), m_liStepPerRead(0),
-      m_nReadsPerMs(0), m_nSleeps(0), m_nMsReads(0) {
+      m_nReadsPerMs(0), m_nSleeps(0), m_nMsReads(0), m_nMicroseconds(0) {
     AfxClockSource source;
     source.frequency = [this](LARGE_INTEGER* p) {
         *p = m_liFrequency;
@@ -20,9 +20,9 @@ CFakeClock::CFakeClock(LARGE_INTEGER nFrequency, DWORD dwStartMs)
             ++m_dwMs;
         return m_dwMs;
     };
-    source.wait = [this](DWORD dwMs) {
+    source.wait = [this](DWORD dwMicroseconds) {
         ++m_nSleeps;
-        Advance(dwMs ? dwMs : 1);
+        AdvanceMicroseconds(dwMicroseconds ? dwMicroseconds : 1000);
     };
     AfxSetClockSource(&source);
 }
@@ -34,6 +34,13 @@ CFakeClock::~CFakeClock() {
 void CFakeClock::Advance(DWORD dwMs) {
     m_dwMs += dwMs;
     m_liCounter += LARGE_INTEGER(dwMs) * m_liFrequency / 1000;
+}
+
+void CFakeClock::AdvanceMicroseconds(DWORD dwMicroseconds) {
+    m_nMicroseconds += dwMicroseconds;
+    m_dwMs += m_nMicroseconds / 1000;
+    m_nMicroseconds %= 1000;
+    m_liCounter += LARGE_INTEGER(dwMicroseconds) * m_liFrequency / 1000000;
 }
 
 void CFakeClock::RunFor(DWORD dwMs) {

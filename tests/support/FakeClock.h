@@ -15,6 +15,9 @@ public:
     CFakeClock& operator=(const CFakeClock&) = delete;
 
     void Advance(DWORD dwMs);
+    // Moves the clock on to the microsecond: the millisecond clock by the whole milliseconds
+    // that have passed, the counter by its share.
+    void AdvanceMicroseconds(DWORD dwMicroseconds);
     // Moves the clock on one millisecond at a time for dwMs, dispatching every waiting message
     // and due timer tick after each step (no input is dropped).
     void RunFor(DWORD dwMs);
@@ -31,4 +34,5 @@ public:
 
 private:
     int m_nMsReads;
+    DWORD m_nMicroseconds; // past the last whole millisecond
 };

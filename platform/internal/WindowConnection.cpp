@@ -1,0 +1,83 @@
+#include "platform/internal/WindowConnection.h"
+
+#include "platform/internal/WindowObject.h"
+#include "platform/internal/X11.h"
+
+#include <SDL_syswm.h>
+#include <ctime>
+#include <poll.h>
+#if defined(SDL_VIDEO_DRIVER_WAYLAND)
+#include <wayland-client.h>
+#endif
+
+namespace {
+// The longest time SDL is left without reading the connection, in ms.
+constexpr Uint64 kTimedWorkMs = 20;
+
+// SDL's clock when it last read the connection, and whether another reader has used it since.
+Uint64 g_nLastPumpMs = 0;
+BOOL g_bPumped = FALSE;
+BOOL g_bReadByOthers = FALSE;
+
+#if defined(SDL_VIDEO_DRIVER_WAYLAND)
+// SDL's connection to the compositor, behind the program's windows; null elsewhere.
+wl_display* WaylandDisplay() {
+    for (HWND hWnd : AfxWindows()) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(hWnd->pWindow, &info) && info.subsystem == SDL_SYSWM_WAYLAND)
+            return info.info.wl.display;
+    }
+    return nullptr;
+}
+#endif
+
+// The descriptor of the windows' connection, or -1 where it cannot be watched.
+int ConnectionFd() {
+    const int fd = AfxX11ConnectionFd();
+    if (fd >= 0)
+        return fd;
+#if defined(SDL_VIDEO_DRIVER_WAYLAND)
+    if (wl_display* pWayland = WaylandDisplay())
+        return wl_display_get_fd(pWayland);
+#endif
+    return -1;
+}
+} // namespace
+
+BOOL AfxWindowEventsMayWait() {
+    // SDL's Wayland pump reads only what is there already; the X11 pump asks Xlib, which tries a
+    // read every time.
+    const int fd = AfxX11ConnectionFd();
+    if (fd < 0 || AfxX11EventsQueued())
+        return TRUE;
+    if (!g_bPumped || g_bReadByOthers || SDL_GetTicks64() - g_nLastPumpMs >= kTimedWorkMs)
+        return TRUE;
+    pollfd pending = {fd, POLLIN, 0};
+    return poll(&pending, 1, 0) > 0;
+}
+
+void AfxWindowEventsPumped() {
+    g_nLastPumpMs = SDL_GetTicks64();
+    g_bPumped = TRUE;
+    g_bReadByOthers = FALSE;
+}
+
+void AfxWindowConnectionRead() {
+    g_bReadByOthers = TRUE;
+}
+
+// The pump has just read the connection on this thread, the only one that reads it, so nothing
+// waits unseen in the library's queues when the descriptor is watched.
+BOOL AfxSleepOnWindowConnection(DWORD dwMicroseconds, int fdWake) {
+    const int fd = ConnectionFd();
+    if (fd < 0)
+        return FALSE;
+    if (AfxX11EventsQueued())
+        return TRUE;
+    pollfd fds[2] = {{fd, POLLIN, 0}, {fdWake, POLLIN, 0}};
+    const timespec timeout = {time_t(dwMicroseconds / 1000000),
+                              long(dwMicroseconds % 1000000) * 1000};
+    ppoll(fds, fdWake >= 0 ? 2 : 1, &timeout, nullptr);
+    return TRUE;
+}
