@@ -73,7 +73,7 @@ e2e_start_display 1024x768
 run --info
 e2e_expect_eq "--info exit code" "$status" 0
 e2e_expect_eq "--info keys" "$(cut -d: -f1 "$E2E_WORK/out" | tr '\n' ,)" \
-    "OpenGL renderer,OpenGL version,OpenGL vendor,Video driver,Signature font,"
+    "OpenGL renderer,OpenGL version,OpenGL vendor,Video driver,Title and box font,Signature font,"
 e2e_expect_eq "--info video driver" "$(sed -n 's/^Video driver: //p' "$E2E_WORK/out")" x11
 grep -q '^OpenGL renderer: .\+' "$E2E_WORK/out" && e2e_pass "--info names the renderer" ||
     e2e_fail "--info names no renderer"
