@@ -12,7 +12,7 @@
 
 namespace {
 // The longest time SDL is left without reading the connection, in ms.
-constexpr Uint64 kTimedWorkMs = 20;
+constexpr Uint64 kTimedWorkMs = 50;
 
 // SDL's clock when it last read the connection, and whether another reader has used it since.
 Uint64 g_nLastPumpMs = 0;

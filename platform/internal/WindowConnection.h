@@ -8,7 +8,7 @@
 // Whether the windows' connection may hold something for SDL: events already queued by the
 // window-system library, data waiting on the descriptor, another reader of the connection since
 // SDL last looked (the buffer swap reads it for its own replies, and what it reads besides
-// waits where only SDL looks), or 20 ms passed since SDL last looked (SDL does timed work of
+// waits where only SDL looks), or 50 ms passed since SDL last looked (SDL does timed work of
 // its own there: key repeat on Wayland, focus that it settles later on X11). TRUE where the
 // connection cannot be watched (another driver).
 BOOL AfxWindowEventsMayWait();
