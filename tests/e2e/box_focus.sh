@@ -30,22 +30,6 @@ changes() {
     changed_pixels "$1" "$2" "${w}x${h}+${x}+${y}"
 }
 
-# The pixels of the main window that change while its event loop runs on: a screenshot, then,
-# a frame's time later, two pings of the window manager that the loop answers, then another
-# screenshot. A program that counted itself active would have drawn a frame in between: the
-# loop reads all waiting events before it draws, and draws once a frame is due; so either a
-# frame was due when it read the first ping and went out before the second was answered, or
-# one went out within a frame's time before the first.
-changes_while_the_loop_runs() {
-    e2e_screenshot "$E2E_WORK/first.png"
-    sleep 0.1
-    if ! e2e_ping "$E2E_MAIN" || ! e2e_ping "$E2E_MAIN"; then
-        e2e_fail "the main window's event loop did not answer the ping"
-    fi
-    e2e_screenshot "$E2E_WORK/second.png"
-    changes "$E2E_WORK/first.png" "$E2E_WORK/second.png"
-}
-
 openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
 E2E_PIDS+=($!)
 for _ in $(seq 100); do
@@ -72,8 +56,19 @@ for _ in $(seq 50); do
     e2e_is_viewable "$help" || break
     sleep 0.1
 done
+# Nothing is drawn while its event loop runs on: a screenshot, then, a frame's time later, two
+# pings of the window manager that the loop answers, then another screenshot. A program that
+# counted itself active would have drawn a frame in between: the loop reads all waiting events
+# before it draws, and draws once a frame is due; so either a frame was due when it read the
+# first ping and went out before the second was answered, or one went out within a frame's time
+# before the first.
+e2e_screenshot "$E2E_WORK/first.png"
+sleep 0.1
+e2e_ping "$E2E_MAIN" && e2e_ping "$E2E_MAIN" ||
+    e2e_fail "the main window's event loop did not answer the ping"
+e2e_screenshot "$E2E_WORK/second.png"
 expect_at_most "pixels changed while the other application has the focus" \
-    "$(changes_while_the_loop_runs)" 0
+    "$(changes "$E2E_WORK/first.png" "$E2E_WORK/second.png")" 0
 
 xdotool mousemove --window "$E2E_MAIN" 512 384 click 1
 wait_focus "$E2E_MAIN" || e2e_fail "the main window did not get the focus back"
