@@ -23,14 +23,11 @@ wait_focus() {
     return 1
 }
 
-# Pixels of the main window that change within a second.
-changes_in_a_second() {
+# Pixels of the main window that differ between screenshots $1 and $2.
+changes() {
     local x y w h
     read -r x y w h <<<"$(e2e_geometry "$E2E_MAIN")"
-    e2e_screenshot "$E2E_WORK/first.png"
-    sleep 1
-    e2e_screenshot "$E2E_WORK/second.png"
-    changed_pixels "$E2E_WORK/first.png" "$E2E_WORK/second.png" "${w}x${h}+${x}+${y}"
+    changed_pixels "$1" "$2" "${w}x${h}+${x}+${y}"
 }
 
 openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
@@ -59,13 +56,26 @@ for _ in $(seq 50); do
     e2e_is_viewable "$help" || break
     sleep 0.1
 done
+# Nothing is drawn while its event loop runs on: a screenshot, then, a frame's time later, two
+# pings of the window manager that the loop answers, then another screenshot. A program that
+# counted itself active would have drawn a frame in between: the loop reads all waiting events
+# before it draws, and draws once a frame is due; so either a frame was due when it read the
+# first ping and went out before the second was answered, or one went out within a frame's time
+# before the first.
+e2e_screenshot "$E2E_WORK/first.png"
+sleep 0.1
+e2e_ping "$E2E_MAIN" && e2e_ping "$E2E_MAIN" ||
+    e2e_fail "the main window's event loop did not answer the ping"
+e2e_screenshot "$E2E_WORK/second.png"
 expect_at_most "pixels changed while the other application has the focus" \
-    "$(changes_in_a_second)" 0
+    "$(changes "$E2E_WORK/first.png" "$E2E_WORK/second.png")" 0
 
 xdotool mousemove --window "$E2E_MAIN" 512 384 click 1
 wait_focus "$E2E_MAIN" || e2e_fail "the main window did not get the focus back"
+redrawn() { [ "$(changes "$E2E_WORK/second.png" "$E2E_WORK/again.png")" -ge 1000 ]; }
+wait_for_picture 10 "$E2E_WORK/again.png" redrawn
 expect_at_least "pixels changed once the main window has the focus again" \
-    "$(changes_in_a_second)" 1000
+    "$(changes "$E2E_WORK/second.png" "$E2E_WORK/again.png")" 1000
 
 e2e_key "$E2E_MAIN" Escape
 e2e_wait_exit "$E2E_PID"

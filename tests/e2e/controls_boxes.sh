@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # F1 shows the help box, and while it stays open the animation goes on: with the spin paused,
-# the struts swing open under the box. Z shows its box and then the four views (the scope's
-# violet rings at the bottom left); X returns to the single view.
+# the struts swing open under the box, so the first frames drawn once it has gone show them
+# open. Z shows its box and then the four views (the scope's violet rings at the bottom left);
+# X returns to the single view.
 #   controls_boxes.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/controls_common.sh"
@@ -15,25 +16,35 @@ red_height() {
 }
 
 controls_start "$program"
-# Start the radar and pause the spin at once: from here on only the timers move the scene.
+# Start the radar and pause the spin at once: from here on only the timers move the scene. The
+# struts swing open in about three seconds, some 75 pixels of height a second; the picture
+# before F1 is taken at once, while they are still nearly closed (or the click is yet to come).
 xdotool mousemove --window "$E2E_MAIN" 512 384 click 1
 e2e_key "$E2E_MAIN" space
-sleep 0.2
-e2e_screenshot "$E2E_WORK/before.png"
+import -window "$E2E_MAIN" "$E2E_WORK/before.png"
 e2e_key "$E2E_MAIN" F1
 if help=$(e2e_wait_dialog "$E2E_PID" 20); then
     e2e_pass "help box shown by F1"
     e2e_expect_eq "help box caption" "$(e2e_title "$help")" "RadarScene"
-    sleep 3.5 # longer than the whole swing
+    sleep 3.5 # the box stays open for longer than the whole swing
     e2e_key "$help" Return
-    opened() { [ "$(red_height "$E2E_WORK/after.png")" -ge 150 ]; }
-    wait_for_picture 10 "$E2E_WORK/after.png" opened
+    for _ in $(seq 50); do
+        e2e_is_viewable "$help" || break
+        sleep 0.1
+    done
+    # The frames drawn within a second of the box's going: had the struts stood still under
+    # the box, they would have swung open by less than 90 pixels since.
+    gone=$(($(date +%s%N) / 1000000))
+    e2e_wait_frames "$E2E_MAIN" || e2e_fail "no frames drawn after the help box"
+    cp "$E2E_WORK/frame.png" "$E2E_WORK/after.png"
+    expect_at_most "milliseconds from the help box's going to the picture after it" \
+        $(($(date +%s%N) / 1000000 - gone)) 1200
     expect_at_least "picture after the help box differs from before it" \
         "$(changed_pixels "$E2E_WORK/before.png" "$E2E_WORK/after.png" "$whole")" 1000
     # The height of the red strut lines grows as the struts swing open; it does not depend on
-    # where the spin was paused. Half a second of ticks would leave them nearly closed.
+    # where the spin was paused.
     expect_at_most "height of the struts before the help box" \
-        "$(red_height "$E2E_WORK/before.png")" 60
+        "$(red_height "$E2E_WORK/before.png" 2>/dev/null)" 60
     expect_at_least "height of the struts after the help box" \
         "$(red_height "$E2E_WORK/after.png")" 150
 else

@@ -1,14 +1,14 @@
 # Shared steps of the controls' end-to-end tests; source it after lib.sh.
 
-# Starts the program windowed, dismisses the start hint and waits for the main window; its id
-# is E2E_MAIN. Ends the test when a step fails.
+# Starts the program windowed, dismisses the start hint and waits for the main window and its
+# frames; its id is E2E_MAIN. Ends the test when a step fails.
 controls_start() {
     local hint
     e2e_start "$1" --windowed
     hint=$(e2e_wait_dialog "$E2E_PID") || { e2e_fail "no start hint"; e2e_finish; }
     e2e_key "$hint" Return
     E2E_MAIN=$(e2e_wait_main "$E2E_PID") || { e2e_fail "no main window"; e2e_finish; }
-    sleep 0.5
+    e2e_wait_frames "$E2E_MAIN" || { e2e_fail "no frames drawn in the main window"; e2e_finish; }
 }
 
 # Number of pixels of image $1 inside the area $2 (WxH+X+Y) for which the ImageMagick -fx

@@ -54,7 +54,7 @@ for key in F10 alt+b semicolon KP_Multiply; do
     e2e_key "$E2E_MAIN" "$key"
     case $key in
     F10 | alt+b)
-        sleep 1 # some 90 frames
+        e2e_wait_frames "$E2E_MAIN" || e2e_fail "no frames drawn after $key"
         ground "after_$key"
         e2e_expect_eq "grid pixels moved by $key" "$(grid_moved straight "after_$key")" 0
         ;;

@@ -7,6 +7,7 @@
 #   box=$(e2e_wait_dialog "$E2E_PID")   # a mapped dialog of the program
 #   e2e_key "$box" Return
 #   main=$(e2e_wait_main "$E2E_PID")    # its mapped main window
+#   e2e_wait_frames "$main"             # two frames drawn since this call
 #   e2e_close "$main"                   # the window system's close request
 #   e2e_wait_exit "$E2E_PID"; code=$?
 #   e2e_finish                          # exit status: 0 when no check failed
@@ -27,10 +28,11 @@ E2E_RUNS=0      # standard error files kept from earlier programs: err.1, err.2,
 E2E_PID=
 E2E_XVFB_PID=
 E2E_NAME=$(basename "$0" .sh)
-# The helpers that send the close request and move the pointer to another screen; the CMake
-# test passes them.
+# The helpers that send the close request, move the pointer to another screen and send the
+# window manager's ping; the CMake test passes them.
 E2E_CLOSE_TOOL=${E2E_CLOSE_TOOL:-}
 E2E_WARP_TOOL=${E2E_WARP_TOOL:-}
+E2E_PING_TOOL=${E2E_PING_TOOL:-}
 # A program of the sanitizer build looks for leaks at exit: the libraries' own are suppressed
 # (CTest passes this too; here it also holds for a test run by hand).
 E2E_SUPPRESSIONS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../sanitizers" && pwd)/lsan.supp
@@ -272,8 +274,30 @@ e2e_close() { "$E2E_CLOSE_TOOL" "$1"; }
 # Moves the pointer to the point ($2, $3) of screen $1 of the display.
 e2e_warp_pointer() { "$E2E_WARP_TOOL" "$@"; }
 
+# Sends the window manager's ping to a window and waits up to $2 seconds (10) for the answer of
+# its client's event loop; false when none came.
+e2e_ping() { "$E2E_PING_TOOL" "$1" "${2:-10}"; }
+
 # Screenshot of the whole screen into $1.
 e2e_screenshot() { import -window root "$1"; }
+
+# Waits up to $2 seconds (20) until the program has drawn $3 frames (2) into window $1 since the
+# call: screenshots of the window are taken until $3 of them have each differed from the one
+# before. The program reads all its input before it draws a frame, so the second frame seen
+# after an input was drawn after the program had read that input; a check that the input did
+# not change something may look from then on. The last screenshot is $E2E_WORK/frame.png. False
+# when the frames did not come.
+e2e_wait_frames() {
+    local window=$1 timeout=${2:-20} frames=${3:-2} shot=$E2E_WORK/frame.png seen=-1 end hash last
+    end=$((SECONDS + timeout))
+    while [ "$seen" -lt "$frames" ]; do
+        [ "$SECONDS" -lt "$end" ] || return 1
+        import -window "$window" "$shot" 2>/dev/null
+        hash=$(convert "$shot" rgb:- 2>/dev/null | md5sum)
+        [ "$hash" != "${last:-}" ] && seen=$((seen + 1))
+        last=$hash
+    done
+}
 
 # The colour of one pixel of an image as "r,g,b" (0 to 255).
 e2e_pixel() {

@@ -20,6 +20,17 @@ expect_more() {
     [ "$n" -gt "$3" ] && e2e_pass "$n $5 pixels" || e2e_fail "only $n $5 pixels (want > $3)"
 }
 
+# Takes screenshots of the main window into $1 for up to 20 seconds until more than $3 pixels of
+# its crop $2 satisfy $4.
+wait_more() {
+    for _ in $(seq 100); do
+        import -window "$main" "$1"
+        [ "$(count "$1" "$2" "$4")" -gt "$3" ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
 white='r>0.6&&g>0.6&&b>0.6'
 green='g>0.1&&r<0.05&&b<g'
 red='r>0.5&&g<0.35&&b<0.35'
@@ -32,7 +43,7 @@ scope_error='radarscene: OpenGL error 0x0501 (GL_INVALID_VALUE) in pass 2'
 e2e_start env RADARSCENE_GL_CHECK=1 "$program" --windowed
 e2e_dismiss_box "start hint"
 main=$(e2e_wait_main "$E2E_PID") || { e2e_fail "no main window"; e2e_finish; }
-sleep 2
+e2e_wait_frames "$main" || { e2e_fail "no frames drawn in the single view"; e2e_finish; }
 
 # The tower does not turn: its legs stand below the middle of the window. The dish turns with
 # the spin, always around the tower's top. The ground grid lies below the horizon, the sky
@@ -55,11 +66,7 @@ for _ in $(seq 300); do
     sleep 0.1
 done
 e2e_expect_eq "the scope's refused point size" "$(gl_errors)" "$scope_error"
-for _ in $(seq 100); do
-    import -window "$main" "$E2E_WORK/four.png"
-    [ "$(count "$E2E_WORK/four.png" 512x384+0+0 "$green")" -gt 5000 ] && break
-    sleep 0.2
-done
+wait_more "$E2E_WORK/four.png" 512x384+0+0 5000 "$green"
 expect_more "$E2E_WORK/four.png" 512x384+0+0 5000 "$green" "overview grid"
 expect_more "$E2E_WORK/four.png" 80x110+728+590 200 "$white" "orthographic tower"
 e2e_expect_eq "no ground in the top of the orthographic view" \
@@ -68,15 +75,18 @@ expect_more "$E2E_WORK/four.png" 512x384+512+0 20 'r+g+b>0.3' "close-up"
 
 # Back to one view, then the left click: the strut tips turn red.
 e2e_key "$main" x
-sleep 1
+e2e_wait_frames "$main" || e2e_fail "no frames drawn after X"
 xdotool mousemove --window "$main" 300 200 click 1
-sleep 1.5
-import -window "$main" "$E2E_WORK/started.png"
+wait_more "$E2E_WORK/started.png" 1024x768+0+0 20 "$red"
 expect_more "$E2E_WORK/started.png" 1024x768+0+0 20 "$red" "red strut"
 
+# The four views again, now with the radar started: once they are drawn, the scope's point size
+# is still the only error.
 e2e_key "$main" z
 e2e_dismiss_box "four-view help"
-sleep 1.5
+wait_more "$E2E_WORK/four-started.png" 512x384+0+0 5000 "$green"
+expect_more "$E2E_WORK/four-started.png" 512x384+0+0 5000 "$green" "overview grid, started"
+e2e_wait_frames "$main" || e2e_fail "no frames drawn in the four views once started"
 e2e_expect_eq "no other OpenGL error, once started, in four views" "$(gl_errors)" "$scope_error"
 e2e_expect_eq "no Gtk-CRITICAL" "$(grep -c Gtk-CRITICAL "$E2E_WORK/err")" 0
 

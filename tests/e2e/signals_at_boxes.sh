@@ -28,7 +28,8 @@ bring_to() {
     closing)
         controls_start "$program"
         e2e_key "$E2E_MAIN" End
-        sleep 1 # the sequence is under way, drawing its heavy frames
+        # The sequence is under way once frames are drawn after End.
+        e2e_wait_frames "$E2E_MAIN" 30 || e2e_fail "no frames drawn after End"
         return
         ;;
     final)

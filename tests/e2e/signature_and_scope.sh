@@ -19,7 +19,7 @@ e2e_start_display 1024x768
 e2e_start "$program" --windowed
 e2e_dismiss_box "start hint"
 main=$(e2e_wait_main "$E2E_PID") || { e2e_fail "no main window"; e2e_finish; }
-sleep 2
+e2e_wait_frames "$main" || { e2e_fail "no frames drawn in the main window"; e2e_finish; }
 
 # Single view, starting camera: line 1's image has its lower-left corner 657 pixels from the
 # left and 90 above the bottom of the window, line 2's 54 pixels lower; the ink starts a few
@@ -45,9 +45,12 @@ fi
 
 # The first left click starts the radar; from the next frame on the signature is gone.
 xdotool mousemove --window "$main" 300 200 click 1
-sleep 0.5
-import -window "$main" "$E2E_WORK/started.png"
-after=$(count "$E2E_WORK/started.png" "$text_area" 'r==1&&g==1&&b==1')
+for _ in $(seq 100); do
+    import -window "$main" "$E2E_WORK/started.png"
+    after=$(count "$E2E_WORK/started.png" "$text_area" 'r==1&&g==1&&b==1')
+    [ "$after" -lt $((white / 10)) ] && break
+    sleep 0.2
+done
 [ "$after" -lt $((white / 10)) ] && e2e_pass "signature gone after the click" ||
     e2e_fail "$after white pixels remain after the click"
 

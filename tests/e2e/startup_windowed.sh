@@ -28,15 +28,11 @@ e2e_expect_eq "window icon" "$(xprop -id "$main" -notype 32c _NET_WM_ICON 2>/dev
     cut -d, -f1-2)" "_NET_WM_ICON = 256, 256"
 
 # Frames are drawn: the picture changes from one screenshot to the next (the scene turns).
-sleep 1
-e2e_screenshot "$E2E_WORK/a.png"
-sleep 0.5
-e2e_screenshot "$E2E_WORK/b.png"
-changed=$(compare -metric AE -crop 1024x768+128+128 "$E2E_WORK/a.png" "$E2E_WORK/b.png" null: 2>&1)
-[ "${changed%% *}" -gt 0 ] 2>/dev/null && e2e_pass "frames are drawn" ||
-    e2e_fail "the client area did not change between screenshots ($changed)"
+e2e_wait_frames "$main" && e2e_pass "frames are drawn" ||
+    e2e_fail "the client area did not change between screenshots"
 # Outside the client area the screen stays as it was.
-e2e_expect_eq "screen outside the window" "$(e2e_pixel "$E2E_WORK/b.png" 20 20)" "0,0,0"
+e2e_screenshot "$E2E_WORK/screen.png"
+e2e_expect_eq "screen outside the window" "$(e2e_pixel "$E2E_WORK/screen.png" 20 20)" "0,0,0"
 
 e2e_close "$main"
 e2e_wait_exit "$E2E_PID"

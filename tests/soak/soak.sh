@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
 # Variables of lib.sh are set and read here, and the tables are read through pick:
 # shellcheck disable=SC2034,SC2153
-# Soak: the real program under Xvfb with openbox, driven for a given time by a seeded random
-# storm of input: every key of the program's key table (Escape and End rarely: they end the
-# program), keys it has no entry for, held keys that auto-repeat, clicks anywhere in the
-# window, the focus moving to another X client and back, the window manager's close (Alt+F4),
-# close signals, and every box answered with Return or Escape as it appears. The program is
-# started again whenever it ends. Recorded: crashes (an exit code other than 0), sanitizer
-# reports, GTK warnings and GLib criticals, OpenGL errors other than the scope's refused point
-# size, hangs (the picture unchanged for 10 seconds while the program is active and no box is
-# open, or a box that does not go), and the growth of resident memory after warm-up.
+# Soak: the real program under Xvfb with openbox, driven by a seeded random storm of input:
+# every key of the program's key table (Escape and End rarely: they end the program), keys it
+# has no entry for, held keys that auto-repeat, clicks anywhere in the window, the focus moving
+# to another X client and back, the window manager's close (Alt+F4), close signals, and every
+# box answered with Return or Escape as it appears. The program is started again whenever it
+# ends. Recorded: crashes (an exit code other than 0), sanitizer reports, GTK warnings and GLib
+# criticals, OpenGL errors other than the scope's refused point size, hangs (the picture
+# unchanged and no frame counted for 10 seconds while the program is active and no box is open,
+# or a box that does not go), and the growth of resident memory.
+#
+# Memory is judged in a phase of its own between the two halves of the storm: one run that the
+# storm drives without anything that ends it (End, Escape, the close, signals), its resident
+# memory sampled once a second by a sampler of its own, over a warm-up that takes the shape
+# cache to its plateau and a stretch after it, both counted in frames drawn. Memory at the end
+# lying above the plateau's top by the limit or more is a finding, and so is a phase that could
+# not be judged (the run ended early, too few samples).
 #   tests/soak/soak.sh PROGRAM SECONDS [SEED]
-# Without a seed (or $SOAK_SEED) one is drawn; it is printed, and the same seed replays the same
-# choices (where they land in the program's course depends on timing as well). The exit status
-# is 0 when nothing was found. The last line is the summary.
+# SECONDS is the time of the storm around the memory phase (0: the memory phase alone). The
+# environment may set the frames of the phase's warm-up and of its judged samples
+# (SOAK_MEMORY_WARMUP, SOAK_MEMORY_JUDGED) and a library preloaded into the program
+# (SOAK_PRELOAD; the planted-leak test's). Without a seed (or $SOAK_SEED) one is drawn; it is
+# printed, and the same seed replays the same choices (where they land in the program's course
+# depends on timing as well). The exit status is 0 when nothing was found. The last line is the
+# summary.
 source "$(dirname "$0")/../e2e/lib.sh"
 # A signal to the soak ends it through lib.sh's exit trap, which ends what it started.
 trap 'exit 129' HUP
@@ -21,25 +32,35 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 # In the sanitizer build, AddressSanitizer holds freed memory back in a quarantine of 256 MB
 # before it is used again, so resident memory grows for minutes without any leak. A small
-# quarantine still catches a use after free of recent memory and lets the growth check see the
-# program's own memory.
+# quarantine still catches a use after free of recent memory and keeps the memory phase's
+# figures closer to the program's own memory.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16"
 
 program=$1
 seconds=$2
-if ! [ -x "$program" ] || ! [ "$seconds" -gt 0 ] 2>/dev/null; then
+if ! [ -x "$program" ] || ! [ "$seconds" -ge 0 ] 2>/dev/null; then
     echo "usage: $0 PROGRAM SECONDS [SEED]"
     exit 2
 fi
-# Under the sanitizers resident memory still moves by tens of per cent without any leak (the
+# Under the sanitizers resident memory moves by tens of per cent without any leak (the
 # allocator's size classes, its quarantine, the shadow memory), while LeakSanitizer checks every
-# run's exit for leaks. There the memory figures are shown but judge nothing; a soak of the
-# normal build judges them (growth of 10 % or more is a finding).
+# run's exit for leaks. There the memory phase runs, and its figures are shown but judge
+# nothing; a soak of the normal build judges them.
 sanitized=0
 ldd "$program" 2>/dev/null | grep -q libasan && sanitized=1
 seed=${3:-${SOAK_SEED:-$((${EPOCHREALTIME/./} % 1000000))}}
 RANDOM=$seed
-echo "soak: seed $seed, $seconds seconds, replay with: $0 $program $seconds $seed"
+# The memory phase, counted in frames drawn: the warm-up's samples until memory_warmup frames
+# have been drawn, the judged ones until memory_judged more have. The shape cache keeps a shape
+# that no frame draws for 900 frames (10 s at 90 frames a second); the attacks (Home) and the
+# four views fill it, and memory stays near the top the run's first steps bring it to (see
+# start_run). An end above that top by memory_limit per mille or more is a finding.
+memory_warmup=${SOAK_MEMORY_WARMUP:-5000}
+memory_judged=${SOAK_MEMORY_JUDGED:-3000}
+memory_limit=100
+echo "soak: seed $seed, $seconds seconds and the memory phase" \
+    "($memory_warmup frames of warm-up, $memory_judged judged), replay with:" \
+    "$0 $program $seconds $seed"
 
 # The program's key table, through the main keys and the keypad (NumLock off), without Escape
 # and End, which end the program and come rarely; keys without an entry; keys held down.
@@ -51,14 +72,19 @@ held_keys=(Left Right Up Down Prior Next space Insert n m z F1 b Return)
 signals=(TERM INT HUP)
 # The first line of a sanitizer's report.
 sanitizer_reports='==[0-9]+==ERROR: |Sanitizer has encountered a fatal error|runtime error:'
-# What each step of the storm does, and its weight in ten thousandths.
-events=(key other held click away end escape close signal)
-weights=(5750 1500 800 1400 525 12 4 4 5)
+# What each step of the storm does, and its weight in ten thousandths; the memory phase's storm
+# is the same without the steps that end the program.
+storm_events=(key other held click away end escape close signal)
+storm_weights=(5750 1500 800 1400 525 12 4 4 5)
+memory_events=(key other held click away)
+memory_weights=(5750 1500 800 1400 525)
 
 # Counters, and the findings in detail.
 runs=0 sent=0 answered=0 crashes=0 reports=0 gtk=0 gl_errors=0 hangs=0
 findings=()
-rss_first=0 rss_last=0 rss_growth=0 rss_run=0 rss_samples=0 rss_fault=0
+# The memory phase's verdict: judged (a growth in per mille), or why it was not; a fault when
+# the growth reached the limit or the phase could not be judged in the normal build.
+mem_verdict='not run' mem_fault=0
 
 # R = a random number from 0 to $1 - 1 (the generator is used only in this shell, so that a
 # seed gives one sequence).
@@ -69,7 +95,23 @@ pick() {
     rand "${#array[@]}"
     P=${array[$R]}
 }
+# P = an element of the array named $1, chosen by the weights in the array named $2.
+pick_weighted() {
+    local -n array=$1 weight=$2
+    local i total=0 sum=0
+    for i in "${weight[@]}"; do total=$((total + i)); done
+    rand "$total"
+    for i in "${!weight[@]}"; do
+        sum=$((sum + weight[i]))
+        [ "$R" -lt "$sum" ] && break
+    done
+    P=${array[$i]}
+}
 now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
+# The frames that the frame rate lines of the run going have counted.
+frames_drawn() {
+    awk '/^radarscene: [0-9]+ frames in / { n += $2 } END { print n + 0 }' "$E2E_WORK/err"
+}
 # Per mille $1 as a signed percentage.
 percent() { awk -v g="$1" 'BEGIN { printf "%+.1f %%", g / 10 }'; }
 # A sleep of $1 + a random part of $2 milliseconds.
@@ -90,64 +132,56 @@ xmessage_pid=$!
 E2E_PIDS+=("$xmessage_pid")
 export RADARSCENE_GL_CHECK=1
 
-# The run now going: its pid, main window and start, and the last thing sent to it.
+# The phase (storm or memory), and the run now going: its pid, main window, its start and when
+# the main window first appeared, and the last thing sent to it.
+phase=storm
 pid=
 main=
 run_from=0
+main_from=0
 last_sent=
-closing=0 # End has been sent
+closing=0   # End has been sent
 run_limit=0 # when the run's storm ends with End, unless it ended before
-# Resident memory is sampled once a second from 25 s after the main window appeared (warming),
-# until End, Escape, a close or a signal is sent (open), then no more (closed). The warm-up is
-# longer than the shape cache keeps a shape no frame draws (10 s) after the storm's first
-# attacks, so the cache has reached its size when the samples begin.
-mem_state=warming warm_until=0 mem_samples=()
-last_sample=0 last_hash='' last_change=0
+# When the picture was last looked at and last changed, its hash, and the frames counted then.
+last_sample=0 last_hash='' last_change=0 last_frames=0
 box_tries=() # the id of a box once for each answer it did not take
+sampler=     # the pid of the memory phase's sampler
 
 start_run() {
-    local options=()
+    # Every run reports its frame rate: the frames it counts tell a picture that stands still
+    # from a program that does not draw, and count the memory phase.
+    local options=(--fps)
     runs=$((runs + 1))
     # Half the runs ask the start-up question (answered like any box), half skip it.
     rand 2
-    [ "$R" = 0 ] && options=(--windowed)
-    e2e_start "$program" "${options[@]}"
-    pid=$E2E_PID main='' run_from=$now last_sent=nothing closing=0
+    [ "$R" = 0 ] && options+=(--windowed)
+    if [ -n "${SOAK_PRELOAD:-}" ]; then
+        e2e_start env LD_PRELOAD="$SOAK_PRELOAD" "$program" "${options[@]}"
+    else
+        e2e_start "$program" "${options[@]}"
+    fi
+    pid=$E2E_PID main='' run_from=$now main_from=0 last_sent=nothing closing=0
     rand 60
     run_limit=$((now + (30 + R) * 1000))
-    mem_state=warming warm_until=0 mem_samples=()
-    last_hash='' last_change=$now box_tries=()
-    # Every path of drawing once before memory counts: the radar started, the four views and
-    # the enlarged scope, an attack, the cameras, the help.
+    last_hash='' last_change=$now last_frames=0 box_tries=()
+    # Every path of drawing once: the radar started, the four views and the enlarged scope, an
+    # attack, the cameras, the help. The memory phase's run first fills the shape cache fuller
+    # than the storm ever does: the four views with the enlarged scope while Home starts the
+    # attack anew on every step for some seconds, each time with beam lengths never drawn
+    # before; so its memory reaches the top of its plateau at once.
     pending=(start z x n m Home a s d F1 x)
-}
-
-# Closes the memory window of the run. A window of 15 samples or more counts: its start is the
-# least of its first 5 samples, its end the least of its last 5, so that a passing peak (a
-# frame's buffers, memory the allocator has yet to give back) counts as no growth.
-close_memory() {
-    [ "$mem_state" = open ] || { mem_state=closed; return 0; }
-    mem_state=closed
-    local n=${#mem_samples[@]} first last growth
-    [ "$n" -ge 15 ] || return 0
-    first=$(printf '%s\n' "${mem_samples[@]:0:5}" | sort -n | head -1)
-    last=$(printf '%s\n' "${mem_samples[@]:n-5}" | sort -n | head -1)
-    growth=$(((last - first) * 1000 / first))
-    if [ "$growth" -ge 100 ] && [ "$sanitized" = 0 ]; then
-        rss_fault=1
-        finding "resident memory grew $(percent "$growth") over $n samples ($first kB to $last kB)"
-    fi
-    if [ "$n" -gt "$rss_samples" ] || [ "$growth" -ge 100 ]; then
-        rss_first=$first rss_last=$last rss_growth=$growth rss_run=$runs rss_samples=$n
+    if [ "$phase" = memory ]; then
+        pending=(start z n)
+        for _ in $(seq 60); do pending+=(Home); done
+        pending+=(m x a s d F1 x)
     fi
 }
 
 # Reads the standard error of the run that has ended, and its exit status $1.
 end_run() {
     local code=$1 err=$E2E_WORK/err line n
-    echo "soak: run $runs ended after $(((now - run_from) / 1000)) s: exit status $code," \
-        "the last thing sent $last_sent"
-    close_memory
+    echo "soak: run $runs ($phase) ended after $(((now - run_from) / 1000)) s: exit status" \
+        "$code, the last thing sent $last_sent"
     if [ "$code" != 0 ] && [ "$code" != killed ]; then
         crashes=$((crashes + 1))
         if [ "$code" -gt 128 ]; then
@@ -197,21 +231,18 @@ send_key() {
     timeout 5 xdotool keydown "$1" keyup "$1" 2>/dev/null
 }
 
-# One step of the storm, chosen by weight (or the next one of the warm-up).
+# One step of the storm, chosen by weight from the phase's steps (or the next one of the
+# run's first steps).
 storm_step() {
-    local event x y button i sum=0
+    local event x y button
     if [ ${#pending[@]} -gt 0 ]; then
         event=${pending[0]}
         pending=("${pending[@]:1}")
-    elif [ "$now" -ge "$run_limit" ]; then
+    elif [ "$phase" = storm ] && [ "$now" -ge "$run_limit" ]; then
         event=end
     else
-        rand 10000
-        for i in "${!weights[@]}"; do
-            sum=$((sum + weights[i]))
-            [ "$R" -lt "$sum" ] && break
-        done
-        event=${events[$i]}
+        pick_weighted "${phase}_events" "${phase}_weights"
+        event=$P
     fi
     sent=$((sent + 1))
     last_sent=$event
@@ -249,7 +280,6 @@ storm_step() {
         [ "$R" = 0 ] && timeout 5 xdotool mousemove --window "$main" 500 380 click 1 2>/dev/null
         ;;
     end)
-        close_memory
         rand 2
         P=End
         [ "$R" = 0 ] && P=KP_End
@@ -257,31 +287,29 @@ storm_step() {
         send_key "$P"
         closing=1 run_limit=$((now + 3600 * 1000))
         ;;
-    escape) close_memory; last_sent="key Escape"; send_key Escape ;;
+    escape) last_sent="key Escape"; send_key Escape ;;
     close)
-        close_memory
         last_sent="Alt+F4"
         timeout 5 xdotool windowfocus --sync "$main" 2>/dev/null
         timeout 5 xdotool keydown Alt_L keydown F4 keyup F4 keyup Alt_L 2>/dev/null
         ;;
     signal)
-        close_memory
         pick signals
         last_sent="SIG$P"
         kill -s "$P" "$pid" 2>/dev/null
         ;;
-    *) last_sent="key $event"; send_key "$event" ;; # the warm-up's keys
+    *) last_sent="key $event"; send_key "$event" ;; # the run's first keys
     esac
 }
 
-# Answers the box $1; now and then the focus leaves first, or a close request comes while the
-# box is open (the window manager's close of the main window, or a signal): often once the
-# closing sequence runs, whose final box ends the program itself.
+# Answers the box $1; now and then the focus leaves first, or (in the storm) a close request
+# comes while the box is open (the window manager's close of the main window, or a signal):
+# often once the closing sequence runs, whose final box ends the program itself.
 answer_box() {
     local box=$1 answer=Return before=0
     # Before the answer: 0 nothing, 1 the focus leaves, 2 the window manager's close of the main
     # window, 3 a signal; the last three come rarely, and each as often as nothing once the
-    # closing sequence runs.
+    # closing sequence runs. The memory phase has no close request.
     rand 50
     case "$R" in
     0 | 1 | 2 | 3) before=1 ;;
@@ -292,6 +320,7 @@ answer_box() {
         rand 4
         before=$R
     fi
+    [ "$phase" = memory ] && [ "$before" -ge 2 ] && before=0
     case "$before" in
     1) timeout 5 xdotool search --pid "$xmessage_pid" windowactivate --sync 2>/dev/null ;;
     2)
@@ -299,7 +328,6 @@ answer_box() {
         timeout 5 xdotool keydown Alt_L keydown F4 keyup F4 keyup Alt_L 2>/dev/null
         ;;
     3)
-        close_memory
         pick signals
         last_sent="SIG$P while a box was open"
         kill -s "$P" "$pid" 2>/dev/null
@@ -324,26 +352,26 @@ answer_box() {
     fi
 }
 
-# Samples memory and the picture once a second. The picture may stand still (the radar paused
-# before it was started): one unchanged for 5 seconds while the program is active and no box is
-# open gets a left click, and one unchanged for 10 seconds is a hang.
+# Looks at the picture once a second. It may stand still (the radar paused before it was
+# started, or the camera looking at empty sky): one unchanged for 5 seconds while the program is
+# active and no box is open gets a left click, and one unchanged for 10 seconds is a hang,
+# unless the program has counted frames drawn meanwhile (a frame rate line comes every 5
+# seconds of drawing).
 sample() {
-    local hash rss focus
+    local hash focus frames
     [ $((now - last_sample)) -ge 1000 ] || return 0
     last_sample=$now
-    [ "$mem_state" = warming ] && [ "$now" -ge "$warm_until" ] && mem_state=open
-    if [ "$mem_state" = open ]; then
-        rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null)
-        [ -n "$rss" ] && mem_samples+=("$rss")
-    fi
     focus=$(timeout 5 xdotool getwindowfocus 2>/dev/null)
+    frames=$(frames_drawn)
     if [ "$focus" != "$main" ]; then
-        last_change=$now last_hash=''
+        last_change=$now last_hash='' last_frames=$frames
         return 0
     fi
     hash=$(timeout 10 import -window root rgb:- 2>/dev/null | md5sum)
     if [ "$hash" != "$last_hash" ]; then
-        last_hash=$hash last_change=$now
+        last_hash=$hash last_change=$now last_frames=$frames
+    elif [ $((now - last_change)) -ge 10000 ] && [ "$frames" -gt "$last_frames" ]; then
+        last_change=$now last_frames=$frames
     elif [ $((now - last_change)) -ge 10000 ]; then
         hangs=$((hangs + 1))
         finding "hang: the picture did not change for 10 s while the program was active"
@@ -355,49 +383,135 @@ sample() {
     fi
 }
 
-# The storm until the time is up; the program is started again whenever it ends.
-storm() {
+# One turn with the run going: a box answered, or the picture looked at and one step of the
+# storm. False once the run has ended.
+turn() {
     local boxes
-    start_run
-    while now=$(now_ms) && [ "$now" -lt "$deadline" ]; do
-        if [ -z "$pid" ]; then
-            start_run
-            continue
+    if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid"
+        end_run $?
+        return 1
+    fi
+    mapfile -t boxes < <(e2e_windows "$pid" DIALOG)
+    if [ ${#boxes[@]} -gt 0 ]; then
+        last_change=$now last_hash=''
+        pick boxes
+        answer_box "$P"
+        [ -n "$pid" ]
+        return
+    fi
+    if [ -z "$main" ] || ! e2e_is_viewable "$main"; then
+        main=$(e2e_windows "$pid" NORMAL | head -1)
+        if [ -z "$main" ]; then
+            last_change=$now
+            sleep 0.1
+            return 0
         fi
-        if ! kill -0 "$pid" 2>/dev/null; then
-            wait "$pid"
-            end_run $?
-            start_run
-            continue
-        fi
-        mapfile -t boxes < <(e2e_windows "$pid" DIALOG)
-        if [ ${#boxes[@]} -gt 0 ]; then
-            last_change=$now last_hash=''
-            pick boxes
-            answer_box "$P"
-            continue
-        fi
-        if [ -z "$main" ] || ! e2e_is_viewable "$main"; then
-            main=$(e2e_windows "$pid" NORMAL | head -1)
-            if [ -z "$main" ]; then
-                last_change=$now
-                sleep 0.1
-                continue
-            fi
-            [ "$warm_until" = 0 ] && warm_until=$((now + 25000))
-        fi
-        sample
-        [ -n "$pid" ] || continue
-        storm_step
-        pause 10 100
+        [ "$main_from" = 0 ] && main_from=$now && [ "$phase" = memory ] && start_sampler
+    fi
+    sample
+    [ -n "$pid" ] || return 1
+    storm_step
+    pause 10 100
+}
+
+# The storm until time $1: the program is started again whenever it ends; the run going at the
+# end is closed as a signal closes it.
+storm() {
+    local until=$1
+    phase=storm
+    while now=$(now_ms) && [ "$now" -lt "$until" ]; do
+        [ -n "$pid" ] || start_run
+        turn
     done
+    drain
+}
+
+# Samples the resident memory of the memory phase's run once a second into $E2E_WORK/rss, as
+# "seconds since the main window appeared, kB, frames drawn so far", until the run has ended.
+# The frames are those of the program's frame rate lines, 5 seconds of drawing each.
+start_sampler() {
+    (
+        while rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null) &&
+            [ -n "$rss" ]; do
+            echo "$((($(now_ms) - main_from) / 1000)) $rss $(frames_drawn)"
+            sleep 1
+        done
+    ) >"$E2E_WORK/rss" &
+    sampler=$!
+    E2E_PIDS+=("$sampler")
+}
+
+# The memory phase: one run driven by the storm without what ends it, until it has drawn the
+# frames of its warm-up and judged samples (or it ended, or ten minutes went by); then it is
+# closed as a signal closes it, and its samples are judged.
+memory_phase() {
+    local frames=$((memory_warmup + memory_judged)) completed=0
+    phase=memory
+    now=$(now_ms)
+    : >"$E2E_WORK/rss"
+    start_run
+    while now=$(now_ms); do
+        if [ "$(tail -1 "$E2E_WORK/rss" | cut -d' ' -f3)" -ge "$frames" ] 2>/dev/null; then
+            completed=1
+            break
+        fi
+        [ $((now - run_from)) -lt 600000 ] || break
+        turn || break
+    done
+    drain
+    [ -n "$sampler" ] && wait "$sampler" 2>/dev/null
+    judge_memory "$completed"
+}
+
+# Judges the samples of the memory phase ($1: 1 when its run lasted to the end of the phase).
+# Resident memory moves on its plateau as the storm's views and attacks come and go, and the
+# allocator keeps memory that was freed: a leak first fills what it keeps, and only then does
+# resident memory grow. The plateau's top is the highest sample of the warm-up, whose start
+# fills the cache as the storm never does; the end is the least of the last 10 samples, so that
+# a passing peak (a frame's buffers, memory the allocator has yet to give back) does not count.
+# Memory has grown when the end lies above the top. Fewer than 20 samples after the warm-up is
+# no judgement.
+judge_memory() {
+    local completed=$1 top judged n last low high growth profile
+    top=$(awk -v to="$memory_warmup" '$3 < to { print $2 }' "$E2E_WORK/rss" | sort -n | tail -1)
+    judged=$(awk -v from="$memory_warmup" '$3 >= from { print $2 }' "$E2E_WORK/rss")
+    n=$(grep -c . <<<"$judged")
+    # The samples ten seconds apart, for the record.
+    profile=$(awk 'NR == 1 || int($1 / 10) != last { last = int($1 / 10)
+        printf " %d", $2 / 1024 }' "$E2E_WORK/rss")
+    echo "soak: memory phase: MB every 10 s from the main window:${profile:- none}"
+    echo "soak: memory phase: $(tail -1 "$E2E_WORK/rss" | awk '{ print $3 + 0 }') frames in" \
+        "$(tail -1 "$E2E_WORK/rss" | awk '{ print $1 + 0 }') s; $n samples after the warm-up"
+    if [ "$completed" = 0 ] || [ "$n" -lt 20 ] || [ -z "$top" ]; then
+        mem_verdict="not judged ($n samples after the warm-up of $memory_warmup frames"
+        [ "$completed" = 0 ] && mem_verdict+="; the run ended or took 10 minutes after" &&
+            mem_verdict+=" $(tail -1 "$E2E_WORK/rss" | awk '{ print $3 + 0 }') frames"
+        mem_verdict+=")"
+        mem_fault=1
+        finding "memory: $mem_verdict"
+        return
+    fi
+    last=$(tail -10 <<<"$judged" | sort -n | head -1)
+    low=$(sort -n <<<"$judged" | head -1)
+    high=$(sort -n <<<"$judged" | tail -1)
+    growth=$(((last - top) * 1000 / top))
+    mem_verdict="rss_kb=$top->$last ($(percent "$growth") from the plateau's top to the end;"
+    mem_verdict+=" $n samples of $memory_judged frames after $memory_warmup: $low-$high kB)"
+    if [ "$sanitized" = 1 ]; then
+        mem_verdict+=", not judged under the sanitizers"
+    elif [ "$growth" -ge "$memory_limit" ]; then
+        mem_fault=1
+        finding "resident memory grew $(percent "$growth") from the plateau's top ($top kB) to" \
+            "the end ($last kB) of the memory phase; the limit is $(percent "$memory_limit")"
+    fi
 }
 
 # Time is up: the run going is closed as a signal closes it, its boxes answered.
 drain() {
     local code='' box
     [ -n "$pid" ] || return 0
-    close_memory
+    last_sent="SIGTERM at the end of the $phase phase"
     kill -s TERM "$pid" 2>/dev/null
     for _ in $(seq 600); do
         if ! kill -0 "$pid" 2>/dev/null; then
@@ -422,33 +536,27 @@ drain() {
 }
 
 summary() {
-    local rss found
-    if [ "$rss_first" -gt 0 ]; then
-        rss="rss_kb=$rss_first->$rss_last ($(percent "$rss_growth") over $rss_samples samples"
-        rss="$rss of run $rss_run)"
-    else
-        rss="rss_kb=none (no run had 15 s of storm after its warm-up)"
-    fi
-    found=$((crashes + reports + gtk + gl_errors + hangs + rss_fault))
+    local found
+    found=$((crashes + reports + gtk + gl_errors + hangs + mem_fault))
     if [ "$found" -ne 0 ]; then
         echo "soak: findings:"
         printf '  %s\n' "${findings[@]}"
         E2E_KEEP=1
     fi
-    [ "$sanitized" = 1 ] && rss="$rss, not judged under the sanitizers"
     echo "soak: seed=$seed seconds=$seconds runs=$runs events=$sent boxes=$answered" \
         "crashes=$crashes sanitizer_reports=$reports gtk=$gtk gl_errors=$gl_errors" \
-        "hangs=$hangs $rss"
+        "hangs=$hangs memory: $mem_verdict"
     [ "$found" -eq 0 ]
 }
 
-# In one compound command, which bash reads whole before it runs it.
+# In one compound command, which bash reads whole before it runs it. Half the storm's time
+# comes before the memory phase, half after it.
 {
     t0=$(now_ms)
-    now=$t0
-    deadline=$((t0 + seconds * 1000))
-    storm
-    drain
+    storm $((t0 + seconds * 500))
+    memory_phase
+    now=$(now_ms)
+    storm $((now + seconds * 500))
     summary
     exit
 }
