@@ -13,26 +13,26 @@
 // until the one before it can be seen: the struts have swung open (3.3 s) and the emission has
 // grown before the roam begins, an attack's beam has hit and faded (2.4 s) before the next.
 const TOUR_STEP g_tourSteps[] = {
-    {2500, WM_LBUTTONDOWN, 0, 1},      // the radar starts: struts open, the aircraft fades in
-    {8000, WM_KEYDOWN, VK_UP, 6},      // the observer walks 3 units toward the station
-    {9500, WM_KEYDOWN, VK_LEFT, 10},   // turns 10 degrees to the left
-    {11200, WM_KEYDOWN, VK_RIGHT, 20}, // and 20 to the right
-    {14400, WM_KEYDOWN, VK_LEFT, 10},  // faces the station again
-    {16100, WM_KEYDOWN, VK_PRIOR, 12}, // looks up
-    {18100, WM_KEYDOWN, VK_NEXT, 12},  // and down again
-    {20100, WM_KEYDOWN, VK_DOWN, 6},   // walks back to where it started
-    {22000, WM_KEYDOWN, 'Z', 1},       // the four views; the help box answers itself
-    {25000, WM_KEYDOWN, 'A', 1},       // the close-up camera rides with the aircraft
-    {28000, WM_KEYDOWN, 'S', 1},       // sits in the radar
-    {31000, WM_KEYDOWN, 'D', 1},       // is the observer's again
-    {34000, WM_KEYDOWN, 'N', 1},       // the scope fills the window
-    {37000, WM_KEYDOWN, 'M', 1},       // and goes back to its quarter
-    {40000, WM_KEYDOWN, VK_SPACE, 1},  // pause: no spin, no tilt
-    {42500, WM_KEYDOWN, VK_INSERT, 1}, // resume, spinning faster
-    {45000, WM_KEYDOWN, VK_HOME, 1},   // the first attack
-    {50000, WM_KEYDOWN, VK_HOME, 1},   // the second, with a faster beam
-    {55000, WM_KEYDOWN, 'X', 1},       // one view again
-    {57000, WM_KEYDOWN, VK_END, 1},    // the closing sequence; its final box answers itself
+    {4000, WM_LBUTTONDOWN, 0, 1},      // the radar starts: struts open, the aircraft fades in
+    {9500, WM_KEYDOWN, VK_UP, 6},      // the observer walks 3 units toward the station
+    {11000, WM_KEYDOWN, VK_LEFT, 10},  // turns 10 degrees to the left
+    {12700, WM_KEYDOWN, VK_RIGHT, 20}, // and 20 to the right
+    {15900, WM_KEYDOWN, VK_LEFT, 10},  // faces the station again
+    {17600, WM_KEYDOWN, VK_PRIOR, 12}, // looks up
+    {19600, WM_KEYDOWN, VK_NEXT, 12},  // and down again
+    {21600, WM_KEYDOWN, VK_DOWN, 6},   // walks back to where it started
+    {23500, WM_KEYDOWN, 'Z', 1},       // the four views; the help box answers itself
+    {26500, WM_KEYDOWN, 'A', 1},       // the close-up camera rides with the aircraft
+    {29500, WM_KEYDOWN, 'S', 1},       // sits in the radar
+    {32500, WM_KEYDOWN, 'D', 1},       // is the observer's again
+    {35500, WM_KEYDOWN, 'N', 1},       // the scope fills the window
+    {38500, WM_KEYDOWN, 'M', 1},       // and goes back to its quarter
+    {41500, WM_KEYDOWN, VK_SPACE, 1},  // pause: no spin, no tilt
+    {44000, WM_KEYDOWN, VK_INSERT, 1}, // resume, spinning faster
+    {46500, WM_KEYDOWN, VK_HOME, 1},   // the first attack
+    {51500, WM_KEYDOWN, VK_HOME, 1},   // the second, with a faster beam
+    {56500, WM_KEYDOWN, 'X', 1},       // one view again
+    {58500, WM_KEYDOWN, VK_END, 1},    // the closing sequence; its final box answers itself
 };
 const std::size_t g_nTourSteps = std::size(g_tourSteps);
 

@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 #include <SDL.h>
 #include <csignal>
+#include <cstdio>
 #include <ctime>
 #include <string>
 #include <unistd.h>
@@ -113,6 +114,13 @@ DWORD AfxGetHostWindow() {
 SDL_Window* AfxWrapHostWindow(int cxPicture, int cyPicture) {
     g_cxPicture = cxPicture;
     g_cyPicture = cyPicture;
+    if (!AfxX11WindowExists(g_dwHostWindow)) {
+        char szReason[64];
+        std::snprintf(szReason, sizeof szReason, "there is no window 0x%lx",
+                      static_cast<unsigned long>(g_dwHostWindow));
+        AfxSetErrorText(szReason);
+        return nullptr;
+    }
     // SDL gives a window it did not make an OpenGL surface only when asked before wrapping it.
     SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL, "1");
     g_pHostWindow = SDL_CreateWindowFrom(reinterpret_cast<const void*>(uintptr_t(g_dwHostWindow)));

@@ -38,6 +38,9 @@ void AfxX11WatchWindows();
 // An X event that SDL hands on as it is (SDL_SYSWMEVENT).
 void AfxX11WindowSystemEvent(const SDL_SysWMmsg* pMsg);
 
+// Whether a window of that id is there on the X server that DISPLAY names
+// (internal/X11Host.cpp).
+BOOL AfxX11WindowExists(unsigned long nWindow);
 // Asks the X server for the structure events of a window of another program that the program
 // draws into (internal/X11Host.cpp): SDL then follows its size, and its unmapping or
 // destruction becomes the close request.

@@ -3,6 +3,24 @@
 
 #include <SDL_syswm.h>
 
+BOOL AfxX11WindowExists(unsigned long nWindow) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    // SDL would wrap a window that is not there as one of no size and no visual, and fail
+    // later, deep in the making of a context. The question goes over a connection of its own:
+    // SDL's is not at hand before it has a window.
+    Display* pDisplay = XOpenDisplay(nullptr);
+    if (!pDisplay)
+        return FALSE;
+    XWindowAttributes attributes;
+    const BOOL bExists = XGetWindowAttributes(pDisplay, nWindow, &attributes) != 0;
+    XCloseDisplay(pDisplay);
+    return bExists;
+#else
+    (void)nWindow;
+    return FALSE;
+#endif
+}
+
 void AfxX11WatchHostWindow(SDL_Window* pWindow) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     // SDL selects no events on a window it did not make. The structure events (size, unmap,
