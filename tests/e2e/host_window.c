@@ -1,7 +1,8 @@
 /* A host that lends its window to a program to draw into, as a screensaver's settings lend
  * their preview: it makes a mapped, override-redirect window of the given size at the
  * top-left corner of the screen, prints its id, and then does what each line of its standard
- * input says: "unmap", "map" or "destroy"; it ends at the end of its input.
+ * input says: "clear" (to black), "unmap", "map" or "destroy"; it ends at the end of its
+ * input.
  *   host_window WIDTH HEIGHT */
 #include <X11/Xlib.h>
 #include <stdio.h>
@@ -36,7 +37,9 @@ int main(int argc, char** argv) {
 
     char line[64];
     while (fgets(line, sizeof line, stdin)) {
-        if (strcmp(line, "unmap\n") == 0)
+        if (strcmp(line, "clear\n") == 0)
+            XClearWindow(display, window);
+        else if (strcmp(line, "unmap\n") == 0)
             XUnmapWindow(display, window);
         else if (strcmp(line, "map\n") == 0)
             XMapWindow(display, window);

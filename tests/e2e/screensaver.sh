@@ -4,8 +4,9 @@
 # only "radarscene --root". Activated, within a few seconds the whole screen shows the picture
 # scaled to its height: 960 x 720 in the middle, black bars of 160 pixels at the sides.
 # Deactivated, the program is gone within a second, ended by xscreensaver's SIGTERM with exit
-# code 0, no core, nothing of it left running and no complaint of a sanitizer or GTK. Needs root
-# to run the daemon as that user; skipped otherwise.
+# code 0, no core, nothing of it left running and no complaint of a sanitizer or GTK. (In the
+# sanitizer build the leak check at exit has 5 seconds.) Needs root to run the daemon as that
+# user; skipped otherwise.
 #   screensaver.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/unattended_common.sh"
@@ -82,14 +83,16 @@ e2e_expect_eq "black bar at the right" \
 [ "$(mask_count "$shot" 960x720+160+0 'R>60' 'G>60' 'B>60')" -gt 2000 ] &&
     e2e_pass "the white station in the picture" || e2e_fail "no white station in the picture"
 
+limit=$(exit_limit "$program" 1000)
 started=$(now_ms)
 as_user xscreensaver-command -deactivate >/dev/null
-while [ -n "$(running_instances "$program" "$user")" ] && [ $(($(now_ms) - started)) -lt 3000 ]; do
+while [ -n "$(running_instances "$program" "$user")" ] &&
+    [ $(($(now_ms) - started)) -lt $((limit * 2)) ]; do
     sleep 0.02
 done
 took=$(($(now_ms) - started))
-[ "$took" -le 1000 ] && e2e_pass "the program ended $took ms after -deactivate" ||
-    e2e_fail "the program ended $took ms after -deactivate, want 1000 at most"
+[ "$took" -le "$limit" ] && e2e_pass "the program ended $took ms after -deactivate" ||
+    e2e_fail "the program ended $took ms after -deactivate, want $limit at most"
 # The subreaper has it once the graphics process, its parent, is gone.
 for _ in $(seq 50); do
     grep -q "^$pid " "$E2E_WORK/reaped" 2>/dev/null && break

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # scripts/showcase with short waits: every stage's picture exists, is not blank, and differs
-# from every other; the contact sheet is written.
+# from every other; the screensaver's is 16:9; the contact sheet is written.
 #   showcase.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
 program=$1
@@ -10,7 +10,7 @@ out="$E2E_WORK/showcase"
 RADARSCENE=$program SHOWCASE_PAUSE=1 "$root/scripts/showcase" "$out" >"$E2E_WORK/out" 2>&1
 e2e_expect_eq "showcase exit code" "$?" 0
 
-pictures=(1-start 2-radar 3-four-views 4-attack 5-closing)
+pictures=(1-start 2-radar 3-four-views 4-attack 5-closing 6-screensaver)
 for name in "${pictures[@]}" contact-sheet; do
     [ -s "$out/$name.png" ] || { e2e_fail "$name.png is missing"; continue; }
     # Not blank: more than a few pixels are lit.
@@ -19,6 +19,8 @@ for name in "${pictures[@]}" contact-sheet; do
     [ "$lit" -gt 1000 ] && e2e_pass "$name.png shows something ($lit lit pixels)" ||
         e2e_fail "$name.png is blank ($lit lit pixels)"
 done
+e2e_expect_eq "the screensaver's picture" "$(identify -format '%wx%h' "$out/6-screensaver.png")" \
+    1280x720
 for ((i = 0; i < ${#pictures[@]}; i++)); do
     for ((j = i + 1; j < ${#pictures[@]}; j++)); do
         a="$out/${pictures[i]}.png" b="$out/${pictures[j]}.png"

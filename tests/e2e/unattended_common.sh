@@ -114,3 +114,10 @@ running_instances() {
 
 # Milliseconds since the epoch.
 now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
+
+# The time in ms that a program has to end once asked to: $2 for the program itself; for the
+# sanitizer build 5000, as LeakSanitizer's check at exit takes its own time (seconds, on a
+# loaded machine, where it matches the leaks' stacks against the suppressions).
+exit_limit() {
+    if ldd "$1" 2>/dev/null | grep -q libasan; then echo 5000; else echo "$2"; fi
+}

@@ -6,7 +6,7 @@
 # The program has no window of its own and shows no box. It ends with exit code 0 and without a
 # word within half a second of SIGTERM, and the same way when the host unmaps or destroys the
 # window. The half second holds in the closing sequence too, whose frames are the slowest of the
-# tour.
+# tour. (In the sanitizer build the leak check at exit has 5 seconds.)
 #   window_id.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/unattended_common.sh"
@@ -31,6 +31,12 @@ start_host() {
 }
 stop_host() { exec {HOST_INPUT}>&-; }
 
+# Starts the program in the host's window, cleared: what the program before drew stays in it.
+start_program() {
+    echo clear >&"$HOST_INPUT"
+    e2e_start "$program" --window-id "$HOST_WINDOW"
+}
+
 # Waits for the program to have drawn its picture into the host window, the grid reaching its
 # edges: the bounding box of the green on the screen.
 wait_for_picture() {
@@ -46,25 +52,26 @@ wait_for_picture() {
 
 # Sends SIGTERM to the program and expects it to end within half a second, with exit code 0 and
 # nothing printed; $1 says when.
+limit=$(exit_limit "$program" 500)
 terminate() {
     local started took
     started=$(now_ms)
     kill -TERM "$E2E_PID"
-    while kill -0 "$E2E_PID" 2>/dev/null && [ $(($(now_ms) - started)) -lt 2000 ]; do
+    while kill -0 "$E2E_PID" 2>/dev/null && [ $(($(now_ms) - started)) -lt $((limit * 2)) ]; do
         sleep 0.01
     done
     took=$(($(now_ms) - started))
     e2e_wait_exit "$E2E_PID" 2
     e2e_expect_eq "exit code after SIGTERM $1" "$?" 0
-    [ "$took" -le 500 ] && e2e_pass "ended $took ms after SIGTERM $1" ||
-        e2e_fail "ended $took ms after SIGTERM $1, want 500 at most"
+    [ "$took" -le "$limit" ] && e2e_pass "ended $took ms after SIGTERM $1" ||
+        e2e_fail "ended $took ms after SIGTERM $1, want $limit at most"
     e2e_expect_eq "nothing on standard output" "$(cat "$E2E_WORK/out")" ""
     e2e_expect_eq "nothing on standard error" "$(cat "$E2E_WORK/err")" ""
 }
 
 # The picture scaled into the preview: 200 x 150 is the picture's own aspect, so it fills it.
 start_host 200 150
-e2e_start "$program" --window-id "$HOST_WINDOW"
+start_program
 box=$(wait_for_picture 195)
 expect_box "the grid in the 200 x 150 window" "$box" 200x63+0+87 2
 e2e_expect_eq "nothing drawn outside the window" \
@@ -74,12 +81,12 @@ terminate "on the start screen"
 
 # The host takes its window away: unmapped, then destroyed.
 for command in unmap destroy; do
-    e2e_start "$program" --window-id "$HOST_WINDOW"
+    start_program
     box=$(wait_for_picture 195)
     [ "${box%%+*}" != 0x0 ] && e2e_pass "drawn before the host's $command" ||
         e2e_fail "nothing drawn before the host's $command"
     echo "$command" >&"$HOST_INPUT"
-    e2e_wait_exit "$E2E_PID" 2
+    e2e_wait_exit "$E2E_PID" $((limit / 250))
     e2e_expect_eq "exit code after the host's $command" "$?" 0
     e2e_expect_eq "nothing on standard error after the host's $command" \
         "$(cat "$E2E_WORK/err")" ""
@@ -90,7 +97,7 @@ done
 # ends within half a second. The wave's blue fills the preview about a minute into the tour.
 stop_host
 start_host 200 150
-e2e_start "$program" --window-id "$HOST_WINDOW"
+start_program
 for _ in $(seq 600); do
     e2e_screenshot "$shot"
     [ "$(mask_count "$shot" 200x150+0+0 'B>4' 'R<4' 'G<4')" -gt 3000 ] && break

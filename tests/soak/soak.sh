@@ -11,6 +11,8 @@
 # size, hangs (the picture unchanged for 10 seconds while the program is active and no box is
 # open, or a box that does not go), and the growth of resident memory after warm-up.
 #   tests/soak/soak.sh PROGRAM SECONDS [SEED]
+# SOAK_OPTIONS holds options given to every run besides the storm's own (--demo: the storm's
+# first key hands the tour over).
 # Without a seed (or $SOAK_SEED) one is drawn; it is printed, and the same seed replays the same
 # choices (where they land in the program's course depends on timing as well). The exit status
 # is 0 when nothing was found. The last line is the summary.
@@ -111,7 +113,8 @@ start_run() {
     # Half the runs ask the start-up question (answered like any box), half skip it.
     rand 2
     [ "$R" = 0 ] && options=(--windowed)
-    e2e_start "$program" "${options[@]}"
+    # shellcheck disable=SC2086 # the options are words
+    e2e_start "$program" ${SOAK_OPTIONS:-} "${options[@]}"
     pid=$E2E_PID main='' run_from=$now last_sent=nothing closing=0
     rand 60
     run_limit=$((now + (30 + R) * 1000))
