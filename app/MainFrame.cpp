@@ -3,14 +3,15 @@
 // state, the message routing and the release of everything at the end.
 #include "app/MainFrame.h"
 
+#include "app/DemoTour.h"
 #include "app/StartOptions.h"
 #include "app/Texts.h"
+#include "platform/Clock.h"
 #include "platform/ErrorText.h"
 #include "platform/WinApp.h"
 #include "render/Render.h"
 #include "render/ShapeCache.h"
 #include "res/Version.h"
-#include "scene/Camera.h"
 #include "scene/SceneState.h"
 
 #include <GL/gl.h>
@@ -27,6 +28,7 @@ ON_WM_SETFOCUS()
 ON_WM_QUERYNEWPALETTE()
 ON_WM_PALETTECHANGED()
 ON_WM_ACTIVATEAPP()
+ON_WM_CLOSE()
 ON_WM_KEYDOWN()
 ON_WM_ACTIVATE()
 ON_WM_LBUTTONDOWN()
@@ -94,10 +96,7 @@ CMainFrame::CMainFrame() {
     if (nAnswer == IDYES)
         m_bFullScreen = TRUE;
 
-    PlaceCamera({0, 0, 1}, {0, 0, 0});
-    g_fTopLeftW = g_fTopRightW = g_fBottomRightW = float(m_fWidth * 0.5);
-    g_fTopLeftH = g_fTopRightH = g_fBottomRightH = float(m_fHeight * 0.5);
-    g_fEmitterZ = float(double(g_fDishRadius) + 0.2);
+    SeedSceneState(m_fWidth, m_fHeight);
 }
 
 CMainFrame::~CMainFrame() {
@@ -262,4 +261,16 @@ void CMainFrame::OnPaletteChanged(CWnd* pFocusWnd) {
 void CMainFrame::OnActivateApp(BOOL bActive, DWORD) {
     Default();
     m_bActive = bActive;
+}
+
+// The close request that ends the closing sequence ends the story, not the program, while the
+// tour plays: the story starts again from the beginning, in the same window. Every other close
+// request (Escape, the close box, a signal) closes the window.
+void CMainFrame::OnClose() {
+    if (g_demoTour.IsStoryOver()) {
+        ResetScene();
+        g_demoTour.Begin(m_hWnd, timeGetTime());
+        return;
+    }
+    CFrameWnd::OnClose();
 }

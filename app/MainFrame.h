@@ -1,7 +1,8 @@
 // The program's only window: a frame whose whole client area is one OpenGL surface.
 // Its members are implemented where their subject lives: creation, release and the message
 // routing in app/MainFrame.cpp; DrawScene in render/DrawScene.cpp; the key and mouse handlers
-// in scene/Controls.cpp; the timer handler in scene/Timers.cpp.
+// in scene/Controls.cpp; the timer handler in scene/Timers.cpp; ResetScene in
+// scene/SceneReset.cpp.
 #pragma once
 
 #include "platform/DisplayMode.h"
@@ -25,6 +26,9 @@ public:
     void ReleaseWindow();
     // Draws one frame, presents it and advances the per-frame angles.
     void DrawScene();
+    // The scene back to its start-up state in the same window and context: no timer runs,
+    // every variable has its start-up value, the OpenGL state is InitScene's again.
+    void ResetScene();
 
     // Message handlers, reached through the message map.
     void OnPaint();
@@ -33,6 +37,7 @@ public:
     BOOL OnQueryNewPalette();
     void OnPaletteChanged(CWnd* pFocusWnd);
     void OnActivateApp(BOOL bActive, DWORD hTask);
+    void OnClose();
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnTimer(UINT_PTR nIDEvent);

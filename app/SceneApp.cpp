@@ -1,5 +1,6 @@
 #include "app/SceneApp.h"
 
+#include "app/DemoTour.h"
 #include "app/MainFrame.h"
 #include "app/StartOptions.h"
 #include "app/Texts.h"
@@ -64,6 +65,8 @@ BOOL CSceneApp::InitInstance() {
     m_pMainWnd = pFrame;
     pFrame->ShowWindow(m_nCmdShow);
     UpdateWindow(pFrame->m_hWnd);
+    if (g_bDemo)
+        g_demoTour.Begin(pFrame->m_hWnd, timeGetTime());
     return TRUE;
 }
 
@@ -97,6 +100,7 @@ int CSceneApp::Run() {
             pFrame->DrawScene();
             if (g_bShowFps)
                 CountFrame(dwDrawStart);
+            g_demoTour.Play(timeGetTime());
         } else {
             s_bFpsRestart = TRUE;
             WaitMessage();

@@ -11,9 +11,11 @@ public:
     const AFX_MSGMAP* GetMessageMap() const override;
     static const AFX_MSGMAP* GetThisMessageMap();
 
-    // Creates the main frame, makes it the main window and shows it.
+    // Creates the main frame, makes it the main window and shows it; with --demo the tour
+    // begins.
     BOOL InitInstance() override;
-    // The frame loop: messages first, then a frame whenever one is due; returns the exit code.
+    // The frame loop: messages first, then a frame whenever one is due, after which the tour
+    // posts its next press when it is due; returns the exit code.
     int Run() override;
 
     LARGE_INTEGER m_liNow;       // the latest clock sample, in clock ticks

@@ -1,19 +1,36 @@
 #include "app/StartOptions.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <getopt.h>
 
 int g_nStartAnswer = 0;
 BOOL g_bShowFps = FALSE;
+BOOL g_bDemo = FALSE;
+BOOL g_bRoot = FALSE;
+DWORD g_dwWindowId = 0;
 
 namespace {
 // Values getopt_long returns for the long options without a short form.
-enum { OPT_WINDOWED = 256, OPT_FULLSCREEN, OPT_FPS, OPT_INFO, OPT_VERSION };
+enum {
+    OPT_WINDOWED = 256,
+    OPT_FULLSCREEN,
+    OPT_FPS,
+    OPT_DEMO,
+    OPT_ROOT,
+    OPT_WINDOW_ID,
+    OPT_INFO,
+    OPT_VERSION
+};
 
 const option kLongOptions[] = {
     {"windowed", no_argument, nullptr, OPT_WINDOWED},
     {"fullscreen", no_argument, nullptr, OPT_FULLSCREEN},
     {"fps", no_argument, nullptr, OPT_FPS},
+    {"demo", no_argument, nullptr, OPT_DEMO},
+    {"root", no_argument, nullptr, OPT_ROOT},
+    {"window-id", required_argument, nullptr, OPT_WINDOW_ID},
     {"info", no_argument, nullptr, OPT_INFO},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, OPT_VERSION},
@@ -48,13 +65,14 @@ std::string LongOptionError(const char* pszArg) {
     return std::string("unknown option '") + pszArg + "'";
 }
 
-// Records the start-up answer of --windowed or --fullscreen; FALSE when the other one was given.
-BOOL SetStartAnswer(int nAnswer, std::string* pError) {
-    if (g_nStartAnswer && g_nStartAnswer != nAnswer) {
-        *pError = "--windowed and --fullscreen exclude each other";
+// The option that chose where the picture goes, once one has: --windowed, --fullscreen, --root
+// or --window-id. Each excludes the others but itself.
+BOOL ChoosePlace(const char* pszOption, const char** ppszChosen, std::string* pError) {
+    if (*ppszChosen && std::strcmp(*ppszChosen, pszOption) != 0) {
+        *pError = std::string(*ppszChosen) + " and " + pszOption + " exclude each other";
         return FALSE;
     }
-    g_nStartAnswer = nAnswer;
+    *ppszChosen = pszOption;
     return TRUE;
 }
 } // namespace
@@ -70,21 +88,43 @@ StartAction ParseStartOptions(int argc, const char* const* argv, std::string* pE
     // so argv is read in order and never permuted, and the cast away of const is safe.
     opterr = 0;
     optind = 0;
+    const char* pszPlace = nullptr;
     char* const* pArgs = const_cast<char* const*>(argv);
     for (;;) {
         const int nElement = optind ? optind : 1;
-        const int nOption = getopt_long(argc, pArgs, "+h", kLongOptions, nullptr);
+        const int nOption = getopt_long(argc, pArgs, "+:h", kLongOptions, nullptr);
         if (nOption == -1)
             break;
         switch (nOption) {
         case OPT_WINDOWED:
-            if (!SetStartAnswer(IDNO, pError))
+            if (!ChoosePlace("--windowed", &pszPlace, pError))
                 return START_USAGE_ERROR;
+            g_nStartAnswer = IDNO;
             break;
         case OPT_FULLSCREEN:
-            if (!SetStartAnswer(IDYES, pError))
+            if (!ChoosePlace("--fullscreen", &pszPlace, pError))
                 return START_USAGE_ERROR;
+            g_nStartAnswer = IDYES;
             break;
+        case OPT_DEMO:
+            g_bDemo = TRUE;
+            break;
+        case OPT_ROOT:
+            if (!ChoosePlace("--root", &pszPlace, pError))
+                return START_USAGE_ERROR;
+            g_bRoot = TRUE;
+            break;
+        case OPT_WINDOW_ID:
+            if (!ChoosePlace("--window-id", &pszPlace, pError))
+                return START_USAGE_ERROR;
+            if (!ParseWindowId(optarg, &g_dwWindowId)) {
+                *pError = std::string("not a window id: '") + optarg + "'";
+                return START_USAGE_ERROR;
+            }
+            break;
+        case ':': // an option without the argument it needs
+            *pError = "--window-id needs a window id";
+            return START_USAGE_ERROR;
         case OPT_FPS:
             g_bShowFps = TRUE;
             break;
@@ -109,4 +149,18 @@ StartAction ParseStartOptions(int argc, const char* const* argv, std::string* pE
         return START_USAGE_ERROR;
     }
     return action;
+}
+
+BOOL ParseWindowId(const char* pszText, DWORD* pdwWindow) {
+    const BOOL bHex = pszText[0] == '0' && (pszText[1] == 'x' || pszText[1] == 'X');
+    const char* pszDigits = bHex ? pszText + 2 : pszText;
+    const char* pszAllowed = bHex ? "0123456789abcdefABCDEF" : "0123456789";
+    if (!*pszDigits || pszDigits[std::strspn(pszDigits, pszAllowed)] != '\0')
+        return FALSE;
+    errno = 0;
+    const unsigned long long nValue = std::strtoull(pszDigits, nullptr, bHex ? 16 : 10);
+    if (errno != 0 || nValue == 0 || nValue > 0xFFFFFFFFull)
+        return FALSE;
+    *pdwWindow = DWORD(nValue);
+    return TRUE;
 }

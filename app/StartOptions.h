@@ -10,6 +10,12 @@
 extern int g_nStartAnswer;
 // Print the frame rate to standard error every 5 seconds.
 extern BOOL g_bShowFps;
+// Play the tour of the story by itself (--demo; --root and --window-id play it too).
+extern BOOL g_bDemo;
+// Draw into the screensaver's window, which XSCREENSAVER_WINDOW names (--root).
+extern BOOL g_bRoot;
+// The window to draw into that --window-id names, or 0.
+extern DWORD g_dwWindowId;
 
 enum StartAction {
     START_RUN,        // run the program with the options set
@@ -20,7 +26,12 @@ enum StartAction {
 };
 
 // Reads the arguments with getopt_long: -h or --help, --version, --info, --windowed or
-// --fullscreen (not both), --fps, each long option also as any unambiguous prefix of its name
+// --fullscreen (not both), --fps, --demo, --root or --window-id ID (not both, and neither with
+// --windowed or --fullscreen), each long option also as any unambiguous prefix of its name
 // (--win); "--" ends the options. No argument stands for itself, so anything else is an error.
-// Sets g_nStartAnswer and g_bShowFps on the way.
+// Sets the globals above on the way.
 StartAction ParseStartOptions(int argc, const char* const* argv, std::string* pError);
+
+// A window id as X11 writes it: hexadecimal after "0x", decimal otherwise. FALSE for anything
+// else, and for 0, which names no window.
+BOOL ParseWindowId(const char* pszText, DWORD* pdwWindow);

@@ -4,27 +4,36 @@
 #include "app/StartOptions.h"
 #include "app/SystemInfo.h"
 #include "platform/ErrorText.h"
+#include "platform/HostWindow.h"
 #include "platform/ProcessEnvironment.h"
+#include "platform/Unattended.h"
 #include "res/Version.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 CSceneApp theApp;
 
 namespace {
-const char kUsage[] = "Usage: radarscene [--windowed | --fullscreen] [--fps]\n"
+const char kUsage[] = "Usage: radarscene [--windowed | --fullscreen] [--demo] [--fps]\n"
+                      "       radarscene --root | --window-id ID [--fps]\n"
                       "       radarscene --info | --help | --version\n"
                       "An animated wire-frame radar station tracking an aircraft.\n"
-                      "  --windowed    run in a window without asking\n"
-                      "  --fullscreen  run full screen at 1024 x 768 without asking\n"
-                      "  --fps         print the frame rate to standard error every 5 seconds\n"
-                      "  --info        print the OpenGL renderer, the video driver and the\n"
-                      "                signature's font, and exit\n"
-                      "  -h, --help    show this help and exit\n"
-                      "  --version     print the version and exit\n"
+                      "  --windowed      run in a window without asking\n"
+                      "  --fullscreen    run full screen at 1024 x 768 without asking\n"
+                      "  --demo          play the story by itself, over and over; a key or a\n"
+                      "                  click hands it over\n"
+                      "  --root          draw the story into the screensaver's window, which\n"
+                      "                  XSCREENSAVER_WINDOW names\n"
+                      "  --window-id ID  draw the story into the window ID (hex or decimal)\n"
+                      "  --fps           print the frame rate to standard error every 5 seconds\n"
+                      "  --info          print the OpenGL renderer, the video driver and the\n"
+                      "                  signature's font, and exit\n"
+                      "  -h, --help      show this help and exit\n"
+                      "  --version       print the version and exit\n"
                       "Long options may be shortened to any prefix that names one option.\n"
                       "\n"
                       "Report bugs to: <" RADARSCENE_BUG_ADDRESS ">\n" RADARSCENE_APP_NAME
@@ -54,6 +63,28 @@ BOOL EnsureDescriptors() {
     std::fprintf(stderr, "%s: %s\n", RADARSCENE_PROGRAM, AfxGetErrorText());
     return FALSE;
 }
+
+// --root and --window-id: the picture goes into another program's window, which is then the
+// frame's; the tour plays in it, with no question and no box. --demo plays the tour in the
+// program's own window. FALSE when --root finds no window to draw into.
+BOOL ChooseUnattendedMode() {
+    if (g_bRoot) {
+        const char* pszWindow = std::getenv("XSCREENSAVER_WINDOW");
+        if (!pszWindow || !ParseWindowId(pszWindow, &g_dwWindowId)) {
+            std::fprintf(stderr, "%s: --root: XSCREENSAVER_WINDOW names no window\n",
+                         RADARSCENE_PROGRAM);
+            return FALSE;
+        }
+    }
+    if (g_dwWindowId) {
+        AfxSetHostWindow(g_dwWindowId);
+        g_nStartAnswer = IDNO;
+        g_bDemo = TRUE;
+    }
+    if (g_bDemo)
+        AfxBeginUnattended();
+    return TRUE;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -78,7 +109,7 @@ int main(int argc, char** argv) {
     case START_RUN:
         break;
     }
-    if (!EnsureDescriptors())
+    if (!EnsureDescriptors() || !ChooseUnattendedMode())
         return 1;
     WarnWithoutChineseFont();
     return AfxWinMain(argc, argv);

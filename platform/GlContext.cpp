@@ -3,6 +3,7 @@
 // check the request and record the choice; the context is SDL's.
 #include "platform/GlContext.h"
 
+#include "platform/HostWindow.h"
 #include "platform/Seams.h"
 #include "platform/internal/ErrorText.h"
 #include "platform/internal/WindowConnection.h"
@@ -84,6 +85,8 @@ HGLRC wglCreateContext(HDC hDC) {
 BOOL wglMakeCurrent(HDC hDC, HGLRC hRC) {
     if (!hRC) {
         const BOOL bFails = AfxStepFails(AFX_STEP_RELEASECURRENT);
+        if (AfxIsHostWindow(SDL_GL_GetCurrentWindow()))
+            AfxEndHostPicture();
         SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), nullptr);
         return !bFails;
     }
@@ -95,6 +98,8 @@ BOOL wglMakeCurrent(HDC hDC, HGLRC hRC) {
     }
     // The frame loop paces the frames; the swap does not wait for the display.
     SDL_GL_SetSwapInterval(0);
+    if (AfxIsHostWindow(hDC->pWindow))
+        AfxBeginHostPicture();
     return TRUE;
 }
 
@@ -110,8 +115,12 @@ BOOL wglDeleteContext(HGLRC hRC) {
 BOOL SwapBuffers(HDC hDC) {
     if (!IsDc(hDC) || !hDC->pWindow)
         return FALSE;
-    SDL_GL_SwapWindow(hDC->pWindow);
-    AfxWindowConnectionRead();
+    if (AfxIsHostWindow(hDC->pWindow)) {
+        AfxPresentHostPicture(hDC->pWindow);
+    } else {
+        SDL_GL_SwapWindow(hDC->pWindow);
+        AfxWindowConnectionRead();
+    }
     AfxNotifySwap();
     return TRUE;
 }

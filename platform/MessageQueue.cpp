@@ -4,6 +4,7 @@
 // is therefore generated only when nothing else waits, and it is taken when it is removed, so a
 // timer never has more than one tick pending.
 #include "platform/Clock.h"
+#include "platform/HostWindow.h"
 #include "platform/WinApp.h"
 #include "platform/internal/MessageBox.h"
 #include "platform/internal/MessagePump.h"
@@ -143,6 +144,7 @@ void TakeCloseRequest() {
         return;
     g_bCloseRequested = 0;
     DrainWakeUp();
+    AfxDisarmCloseDeadline();
     AfxQueueMessage(pMainWnd->m_hWnd, WM_CLOSE, 0, 0, FALSE);
 }
 } // namespace
@@ -169,6 +171,7 @@ void AfxPrepareCloseRequests() {
 void AfxRequestClose() {
     const int nSavedErrno = errno;
     g_bCloseRequested = 1;
+    AfxArmCloseDeadline();
     const int fdWrite = g_fdWakeUpWrite;
     if (fdWrite >= 0) {
         const ssize_t nWritten = write(fdWrite, "", 1);

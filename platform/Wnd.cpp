@@ -1,5 +1,6 @@
 #include "platform/Wnd.h"
 
+#include "platform/HostWindow.h"
 #include "platform/Seams.h"
 #include "platform/internal/MessageBox.h"
 #include "platform/internal/Queue.h"
@@ -155,8 +156,11 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
         SDL_HideWindow(hWnd->pWindow);
         hWnd->bVisible = FALSE;
     } else {
-        SDL_ShowWindow(hWnd->pWindow);
-        SDL_RaiseWindow(hWnd->pWindow);
+        // Another program's window is shown and stacked as that program wants.
+        if (!AfxIsHostWindow(hWnd->pWindow)) {
+            SDL_ShowWindow(hWnd->pWindow);
+            SDL_RaiseWindow(hWnd->pWindow);
+        }
         hWnd->bVisible = TRUE;
         hWnd->bInvalid = TRUE;
     }

@@ -67,3 +67,10 @@ extern float g_fBlipSize;     // point size of the blip, pixels
 
 // Flags
 extern unsigned char g_bStarted; // set once the radar has been started by the left button
+
+// The entries that the main frame seeds once it knows its configured size: the camera, the six
+// view sizes (half of the width and height each) and the emitter's offset in front of the dish.
+void SeedSceneState(float fWidth, float fHeight);
+// Every variable back to its start-up value: the initial value, and the seeded one for the
+// entries above, for a frame of the configured size fWidth by fHeight.
+void ResetSceneState(float fWidth, float fHeight);

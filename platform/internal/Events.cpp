@@ -1,6 +1,8 @@
 // Window-system events as window messages: keys as virtual-key codes (every key has one;
 // auto-repeat as repeated key-downs; F10 and Alt combinations as system keys), the left button,
-// focus as activation, size, close and expose; a lost connection ends the program.
+// focus as activation, size, close and expose; a lost connection ends the program. A key or
+// button pressed in one of the program's windows ends an unattended run.
+#include "platform/Unattended.h"
 #include "platform/internal/DisplayLost.h"
 #include "platform/internal/Queue.h"
 #include "platform/internal/WindowConnection.h"
@@ -176,22 +178,44 @@ BOOL IsSystemKey(UINT vk, Uint16 mod) {
     return vk == VK_F10 || (bAlt && !(mod & KMOD_CTRL));
 }
 
+// Repeat count 1, the scan code, bit 29 while Alt is held, bit 30 for a key that was already
+// down, bit 31 for a release.
+LPARAM KeyParam(SDL_Scancode scancode, Uint16 mod, BOOL bRepeat, BOOL bDown) {
+    LPARAM lParam = 1 | (LPARAM(scancode & 0xFF) << 16);
+    if (mod & KMOD_ALT)
+        lParam |= LPARAM(1) << 29;
+    if (bRepeat || !bDown)
+        lParam |= LPARAM(1) << 30;
+    if (!bDown)
+        lParam |= LPARAM(1) << 31;
+    return lParam;
+}
+
 void Key(HWND hWnd, const SDL_KeyboardEvent& e) {
     const BOOL bDown = e.type == SDL_KEYDOWN;
     const UINT vk = VirtualKey(e.keysym);
     UINT message = bDown ? WM_KEYDOWN : WM_KEYUP;
     if (IsSystemKey(vk, e.keysym.mod))
         message = bDown ? WM_SYSKEYDOWN : WM_SYSKEYUP;
-    // Repeat count 1, the scan code, bit 29 while Alt is held, bit 30 for a key that was
-    // already down, bit 31 for a release.
-    LPARAM lParam = 1 | (LPARAM(e.keysym.scancode & 0xFF) << 16);
-    if (e.keysym.mod & KMOD_ALT)
-        lParam |= LPARAM(1) << 29;
-    if (e.repeat || !bDown)
-        lParam |= LPARAM(1) << 30;
-    if (!bDown)
-        lParam |= LPARAM(1) << 31;
-    AfxQueueMessage(hWnd, message, WPARAM(vk), lParam, TRUE);
+    AfxQueueMessage(hWnd, message, WPARAM(vk),
+                    KeyParam(e.keysym.scancode, e.keysym.mod, e.repeat, bDown), TRUE);
+}
+
+// The key that gives a code when pressed alone: the letters, the digit row, F1 to F12 and the
+// fixed keys; none for the others.
+SDL_Scancode ScancodeOf(UINT vk) {
+    if (vk >= 'A' && vk <= 'Z')
+        return SDL_Scancode(SDL_SCANCODE_A + int(vk - 'A'));
+    if (vk >= '1' && vk <= '9')
+        return SDL_Scancode(SDL_SCANCODE_1 + int(vk - '1'));
+    if (vk == '0')
+        return SDL_SCANCODE_0;
+    if (vk >= VK_F1 && vk < VK_F1 + 12)
+        return SDL_Scancode(SDL_SCANCODE_F1 + int(vk - VK_F1));
+    for (const KeyCode& entry : kFixedKeys)
+        if (entry.vk == vk)
+            return SDL_Scancode(entry.nKey);
+    return SDL_SCANCODE_UNKNOWN;
 }
 
 void Button(HWND hWnd, const SDL_MouseButtonEvent& e, UINT message) {
@@ -226,13 +250,20 @@ void Translate(const SDL_Event& e) {
     switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (HWND hWnd = AfxWindowFromId(e.key.windowID))
+        if (HWND hWnd = AfxWindowFromId(e.key.windowID)) {
+            // Someone is at the keyboard.
+            if (e.type == SDL_KEYDOWN)
+                AfxEndUnattended();
             Key(hWnd, e.key);
+        }
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (HWND hWnd = AfxWindowFromId(e.button.windowID))
+        if (HWND hWnd = AfxWindowFromId(e.button.windowID)) {
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                AfxEndUnattended();
             Button(hWnd, e.button, e.type == SDL_MOUSEBUTTONDOWN ? WM_LBUTTONDOWN : WM_LBUTTONUP);
+        }
         break;
     case SDL_WINDOWEVENT:
         if (HWND hWnd = AfxWindowFromId(e.window.windowID))
@@ -251,6 +282,10 @@ void Translate(const SDL_Event& e) {
     }
 }
 } // namespace
+
+LPARAM AfxKeyDownParam(UINT vk) {
+    return KeyParam(ScancodeOf(vk), KMOD_NONE, FALSE, TRUE);
+}
 
 // SDL reads the connection only where something may be there: a read that finds nothing is a
 // system call wasted, and the frame loop asks for events many times a millisecond before a frame.

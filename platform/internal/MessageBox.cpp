@@ -2,7 +2,9 @@
 // and messages go on being dispatched while the box waits for its answer.
 #include "platform/internal/MessageBox.h"
 
+#include "platform/HostWindow.h"
 #include "platform/Seams.h"
+#include "platform/Unattended.h"
 #include "platform/WinApp.h"
 #include "platform/Wnd.h"
 #include "platform/internal/BoxKeys.h"
@@ -67,6 +69,11 @@ BOOL IsYesNo(UINT nType) {
 // Yes/No box and as OK in an OK box.
 int DismissedAnswer(UINT nType) {
     return IsYesNo(nType) ? IDNO : IDOK;
+}
+
+// Return chooses the first button: Yes in a Yes/No box, OK in an OK box.
+int DefaultAnswer(UINT nType) {
+    return IsYesNo(nType) ? IDYES : IDOK;
 }
 
 // GTK on the display. An X server that is there but turns a connection away (its queue of new
@@ -372,13 +379,17 @@ int RunDialog(HWND hOwner, const std::string& text, const std::string& caption, 
 } // namespace
 
 int AfxShowMessageBox(HWND hOwner, LPCSTR lpszText, LPCSTR lpszCaption, UINT nType) {
+    // With nobody at the controls, the boxes of the program's windows are never shown.
+    if (AfxIsUnattended() && IsWindow(hOwner))
+        return DefaultAnswer(nType);
     const std::string text = AfxGbkToUtf8(lpszText);
     const std::string caption = CaptionShown(lpszCaption);
     COpenBox openBox;
     // A copy, so that a hook may replace itself while it answers.
     if (const AfxMessageBoxHook hook = AfxGetMessageBoxHook())
         return hook(hOwner, text, caption, nType);
-    if (!OpenDisplay())
+    // A program that draws into another program's window shows no box of its own.
+    if (AfxGetHostWindow() || !OpenDisplay())
         return ReportOnStandardError(text, caption, nType);
     return RunDialog(hOwner, text, caption, nType);
 }

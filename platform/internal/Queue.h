@@ -27,6 +27,9 @@ void AfxPrepareCloseRequests();
 void AfxRequestClose();
 // Translates SDL's pending events into window messages (internal/Events.cpp).
 void AfxTranslateEvents();
+// The lParam of the WM_KEYDOWN that translation makes of a key pressed alone, not repeated,
+// for the key that gives the virtual-key code vk (internal/Events.cpp).
+LPARAM AfxKeyDownParam(UINT vk);
 // Activation (internal/Activation.cpp): the program is active while one of its windows or boxes
 // has the focus, and every window gets WM_ACTIVATEAPP when that changes. A window of the
 // program gained or lost the focus: WM_ACTIVATE, WM_SETFOCUS or WM_KILLFOCUS for it.

@@ -1,5 +1,6 @@
 #include "platform/internal/WindowObject.h"
 
+#include "platform/HostWindow.h"
 #include "platform/internal/DisplayKind.h"
 #include "platform/internal/ErrorText.h"
 #include "platform/internal/Gbk.h"
@@ -51,6 +52,16 @@ BOOL InitVideo(AfxDisplayKind kind) {
         SDL_Delay(100);
     }
     return TRUE;
+}
+
+// The handle of a window that SDL has made or wrapped for a window object; null for none.
+HWND AddWindow(SDL_Window* pWindow, CWnd* pWnd) {
+    if (!pWindow)
+        return nullptr;
+    HWND hWnd = new HWND__{pWindow, pWnd, FALSE, TRUE};
+    SDL_SetWindowData(pWindow, "hwnd", hWnd);
+    g_windows.push_back(hWnd);
+    return hWnd;
 }
 } // namespace
 
@@ -104,6 +115,9 @@ HWND AfxCreateWindowObject(const CREATESTRUCT& cs, CWnd* pWnd) {
         return nullptr;
     // SDL picks the visual when the window is made, so the pixel format is asked for before.
     AfxRequestPixelFormat();
+    // A frame that draws into another program's window gets that window, as it is.
+    if (AfxGetHostWindow())
+        return AddWindow(AfxWrapHostWindow(cs.cx, cs.cy), pWnd);
 
     const BOOL bPopup = (cs.style & WS_POPUP) != 0;
     const int cx = cs.cx == CW_USEDEFAULT ? 640 : cs.cx;
@@ -147,10 +161,7 @@ HWND AfxCreateWindowObject(const CREATESTRUCT& cs, CWnd* pWnd) {
         SDL_SetWindowIcon(pWindow, pIcon);
         SDL_FreeSurface(pIcon);
     }
-    HWND hWnd = new HWND__{pWindow, pWnd, FALSE, TRUE};
-    SDL_SetWindowData(pWindow, "hwnd", hWnd);
-    g_windows.push_back(hWnd);
-    return hWnd;
+    return AddWindow(pWindow, pWnd);
 }
 
 void AfxFreeWindowObject(HWND hWnd) {

@@ -1,5 +1,6 @@
 #include "platform/internal/X11.h"
 
+#include "platform/HostWindow.h"
 #include "platform/internal/DisplayKind.h"
 #include "platform/internal/DisplayLost.h"
 #include "platform/internal/ErrorText.h"
@@ -267,6 +268,10 @@ void AfxX11WindowSystemEvent(const SDL_SysWMmsg* pMsg) {
     if (pMsg->subsystem != SDL_SYSWM_X11)
         return;
     const XEvent& e = pMsg->msg.x11.event;
+    // A host that unmaps the window it lent the program is done with it, as if it had
+    // destroyed it.
+    if (e.type == UnmapNotify && e.xunmap.window == AfxGetHostWindow() && !IsGone(e.xunmap.window))
+        WindowGone(e.xunmap.window);
     if (e.type != DestroyNotify)
         return;
     const Window nWindow = e.xdestroywindow.window;

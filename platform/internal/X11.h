@@ -8,6 +8,7 @@
 #include "platform/WinTypes.h"
 
 struct SDL_SysWMmsg;
+struct SDL_Window;
 typedef struct _GtkWidget GtkWidget;
 
 // The descriptor of the X11 connection behind the program's windows, or -1 where there is none.
@@ -72,6 +73,14 @@ BOOL AfxX11LocalServerExists();
 void AfxX11WatchWindows();
 // An X event that SDL hands on as it is (SDL_SYSWMEVENT).
 void AfxX11WindowSystemEvent(const SDL_SysWMmsg* pMsg);
+
+// Whether a window of that id is there on the X server that DISPLAY names
+// (internal/X11Host.cpp).
+BOOL AfxX11WindowExists(unsigned long nWindow);
+// Asks the X server for the structure events of a window of another program that the program
+// draws into (internal/X11Host.cpp): SDL then follows its size, and its unmapping or
+// destruction becomes the close request.
+void AfxX11WatchHostWindow(SDL_Window* pWindow);
 
 // Marks a box as belonging to its owner's window, so the window manager keeps it above the owner.
 // Only X11 lets a window name a foreign one as its parent. An owner that is not shown yet (the

@@ -52,7 +52,7 @@ expect_usage_error "argument to an option" "option '--info' doesn't allow an arg
 
 # No display at all, and a display nobody serves: one line, exit code 1. Abbreviated options
 # get that far too.
-run --win
+run --windowe
 e2e_expect_eq "no display: exit code" "$status" 1
 e2e_expect_eq "no display: message" "$(cat "$E2E_WORK/err")" \
     "radarscene: no display: neither DISPLAY nor WAYLAND_DISPLAY is set"

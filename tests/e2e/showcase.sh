@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/showcase with short waits: every stage's picture exists, is not blank, and differs
-# from every other; the first shows the start question's box; the contact sheet has the six
-# pictures in three columns and two rows, no tile empty, each with a caption beneath.
+# from every other; the first shows the start question's box; the screensaver's picture is lit
+# and 16:9; the contact sheet has the six other pictures in three columns and two rows, no tile
+# empty, each with a caption beneath.
 #   showcase.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
 program=$1
@@ -24,6 +25,10 @@ for name in "${pictures[@]}" contact-sheet; do
     [ "$lit" -gt 1000 ] && e2e_pass "$name.png shows something ($lit lit pixels)" ||
         e2e_fail "$name.png is blank ($lit lit pixels)"
 done
+[ "$(lit_pixels "$out/7-screensaver.png")" -gt 1000 ] 2>/dev/null &&
+    e2e_pass "7-screensaver.png shows something" || e2e_fail "7-screensaver.png is blank or missing"
+e2e_expect_eq "the screensaver's picture" "$(identify -format '%wx%h' "$out/7-screensaver.png")" \
+    1280x720
 for ((i = 0; i < ${#pictures[@]}; i++)); do
     for ((j = i + 1; j < ${#pictures[@]}; j++)); do
         a="$out/${pictures[i]}.png" b="$out/${pictures[j]}.png"

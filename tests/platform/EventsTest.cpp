@@ -1,5 +1,7 @@
 // Window-system events as window messages, and the round of a modal box's loop.
+#include "platform/PostedInput.h"
 #include "platform/Seams.h"
+#include "platform/Unattended.h"
 #include "platform/internal/MessagePump.h"
 #include "tests/platform/TestWindow.h"
 #include "tests/support/FakeClock.h"
@@ -316,4 +318,73 @@ TEST_F(EventsTest, QuitComesAfterWaitingMessages) {
     EXPECT_EQ(m_pWnd->CountOf(WM_KEYDOWN), 1);
     EXPECT_FALSE(app.PumpMessage());
     EXPECT_EQ(app.ExitInstance(), 3);
+}
+
+// What the program posts itself as a key press or a click is what translation makes of the
+// user's; the user's key or button press ends an unattended run, the program's own input, key
+// releases and no other event do.
+TEST_F(EventsTest, PostedInputIsTranslatedInputThatEndsNoUnattendedRun) {
+    const struct {
+        int sym;
+        UINT vk;
+    } keys[] = {{SDLK_UP, VK_UP},
+                {SDLK_DOWN, VK_DOWN},
+                {SDLK_LEFT, VK_LEFT},
+                {SDLK_RIGHT, VK_RIGHT},
+                {SDLK_PAGEUP, VK_PRIOR},
+                {SDLK_PAGEDOWN, VK_NEXT},
+                {SDLK_HOME, VK_HOME},
+                {SDLK_END, VK_END},
+                {SDLK_SPACE, VK_SPACE},
+                {SDLK_INSERT, VK_INSERT},
+                {SDLK_ESCAPE, VK_ESCAPE},
+                {SDLK_F1, VK_F1},
+                {SDLK_a, 'A'},
+                {SDLK_s, 'S'},
+                {SDLK_d, 'D'},
+                {SDLK_z, 'Z'},
+                {SDLK_x, 'X'},
+                {SDLK_n, 'N'},
+                {SDLK_m, 'M'},
+                {SDLK_1, '1'}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.vk);
+        m_pWnd->m_all.clear();
+        AfxBeginUnattended();
+        EXPECT_TRUE(AfxPostKeyDown(m_hWnd, k.vk));
+        Drain();
+        EXPECT_TRUE(AfxIsUnattended());
+        PushKeyEvent(m_hWnd, k.sym, FALSE);
+        Drain();
+        EXPECT_TRUE(AfxIsUnattended()) << "a key release";
+        PushKeyEvent(m_hWnd, k.sym);
+        Drain();
+        EXPECT_FALSE(AfxIsUnattended()) << "the user's key press";
+        const std::vector<MSG> down = m_pWnd->Of(WM_KEYDOWN);
+        ASSERT_EQ(down.size(), 2u);
+        EXPECT_EQ(down[0].wParam, k.vk);
+        EXPECT_EQ(down[0].wParam, down[1].wParam);
+        EXPECT_EQ(down[0].lParam, down[1].lParam);
+    }
+
+    m_pWnd->m_all.clear();
+    AfxBeginUnattended();
+    EXPECT_TRUE(AfxPostLButtonDown(m_hWnd, 512, 384));
+    PushWindowEvent(m_hWnd, SDL_WINDOWEVENT_FOCUS_GAINED);
+    PushWindowEvent(m_hWnd, SDL_WINDOWEVENT_EXPOSED);
+    Drain();
+    EXPECT_TRUE(AfxIsUnattended());
+    PushButtonEvent(m_hWnd, 512, 384);
+    Drain();
+    EXPECT_FALSE(AfxIsUnattended()) << "the user's click";
+    const std::vector<MSG> clicks = m_pWnd->Of(WM_LBUTTONDOWN);
+    ASSERT_EQ(clicks.size(), 2u);
+    EXPECT_EQ(clicks[0].wParam, WPARAM(MK_LBUTTON));
+    EXPECT_EQ(clicks[0].wParam, clicks[1].wParam);
+    EXPECT_EQ(clicks[0].lParam, clicks[1].lParam);
+
+    AfxBeginUnattended();
+    PushButtonEvent(m_hWnd, 5, 5, TRUE, SDL_BUTTON_RIGHT);
+    Drain();
+    EXPECT_FALSE(AfxIsUnattended()) << "any button";
 }

@@ -2,6 +2,7 @@
 // arrives while a box is open, and activation as the focus moves through boxes.
 #include "platform/internal/MessageBox.h"
 #include "platform/Seams.h"
+#include "platform/Unattended.h"
 #include "platform/WinApp.h"
 #include "platform/internal/MessagePump.h"
 #include "platform/internal/Queue.h"
@@ -248,3 +249,36 @@ TEST_F(MessageBoxTest, WithoutDisplayTheTextGoesToStandardError) {
 }
 
 } // namespace
+
+// With nobody at the controls, a box of one of the program's windows answers at once with its
+// default button, as Return would, and is never shown; a box without an owner is shown. Once
+// the run is attended again, every box is shown.
+TEST_F(MessageBoxTest, UnattendedBoxesOfTheWindowsAnswerThemselves) {
+    std::vector<CSeenBox> seen;
+    AfxSetMessageBoxHook(
+        [&](HWND hOwner, const std::string& text, const std::string& caption, UINT nType) {
+            seen.push_back({hOwner, text, caption, nType, AfxOpenMessageBoxes()});
+            return IDNO;
+        });
+    CFrameWnd* pFrame = new CFrameWnd;
+    RECT rc{0, 0, 64, 48};
+    ASSERT_TRUE(pFrame->Create(nullptr, "owner", WS_OVERLAPPEDWINDOW, rc));
+    HWND hOwner = pFrame->m_hWnd;
+
+    AfxBeginUnattended();
+    EXPECT_EQ(IDOK, AfxShowMessageBox(hOwner, "To be continued...", nullptr, MB_OK));
+    EXPECT_EQ(IDYES, AfxShowMessageBox(hOwner, "Yes?", nullptr, MB_YESNO | MB_ICONQUESTION));
+    EXPECT_EQ(0u, seen.size());
+    EXPECT_EQ(IDNO, AfxShowMessageBox(nullptr, g_szFullScreenQuestion, "Start FullScreen?",
+                                      MB_YESNO | MB_ICONQUESTION));
+    ASSERT_EQ(1u, seen.size());
+    EXPECT_EQ("Start FullScreen?", seen[0].caption);
+    EXPECT_TRUE(AfxIsUnattended());
+
+    AfxEndUnattended();
+    EXPECT_EQ(IDNO, AfxShowMessageBox(hOwner, "Yes?", nullptr, MB_YESNO));
+    ASSERT_EQ(2u, seen.size());
+    EXPECT_EQ(hOwner, seen[1].hOwner);
+    EXPECT_EQ(1, seen[1].nOpenBoxes);
+    DestroyWindow(hOwner);
+}

@@ -104,9 +104,7 @@ TEST_F(ClosingTest, ShrinkingPhaseThenGrowthToTheFinalBox) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
-        StopTimers();
         ResetScene();
-        glEnable(GL_BLEND);
         m_boxes.clear();
         c.prepare();
         Key(VK_END);

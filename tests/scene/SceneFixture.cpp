@@ -3,101 +3,93 @@
 #include "platform/internal/TimerPump.h"
 #include "scene/SceneState.h"
 
-#include <GL/gl.h>
-#include <iterator>
-
 namespace {
 const UINT_PTR kTimerIds[] = {IDT_STRUT_SWING,      IDT_COLOUR_CYCLE, IDT_EMISSION_BUILDUP,
                               IDT_TILT_OSCILLATION, IDT_ATTACK,       IDT_CLOSING_SEQUENCE,
                               IDT_AIRCRAFT_CAMERA,  IDT_RADAR_CAMERA, IDT_SCOPE_RINGS,
                               IDT_SCOPE_ENLARGE,    IDT_SCOPE_RESTORE};
 
-// Every float of the scene, in one list: a snapshot reads them, a reset writes them back.
-float* const kSceneFloats[] = {
-    &g_fEyeX,
-    &g_fEyeY,
-    &g_fEyeZ,
-    &g_fLookX,
-    &g_fLookY,
-    &g_fLookZ,
-    &g_fHeading,
-    &g_fLift,
-    &g_fMoveStep,
-    &g_fBobHigh,
-    &g_fBobLow,
-    &g_fBobPhase,
-    &g_fSpinRate,
-    &g_fSpinAngle,
-    &g_fTilt,
-    &g_fTiltLow,
-    &g_fTiltHigh,
-    &g_fTiltPhase,
-    &g_fPropAngle,
-    &g_fStrutAngle,
-    &g_fStrutBaseColor[0],
-    &g_fStrutBaseColor[1],
-    &g_fStrutBaseColor[2],
-    &g_fStrutTipColor[0],
-    &g_fStrutTipColor[1],
-    &g_fStrutTipColor[2],
-    &g_fPlaneShade,
-    &g_fDishRadius,
-    &g_fEmitterZ,
-    &g_fWaveReach,
-    &g_fWaveRed,
-    &g_fWaveGreen,
-    &g_fWaveBlue,
-    &g_fWaveAlpha,
-    &g_fWaveAccel,
-    &g_fRingRadius[0],
-    &g_fRingRadius[1],
-    &g_fRingRadius[2],
-    &g_fRingBlue,
-    &g_fLightW,
-    &g_fBeamWidth,
-    &g_fBeamLength,
-    &g_fBeamGrowth,
-    &g_fPlaneBank,
-    &g_fHitTicks,
-    &g_fHitMark,
-    &g_fTopLeftW,
-    &g_fTopLeftH,
-    &g_fTopRightW,
-    &g_fTopRightH,
-    &g_fBottomRightW,
-    &g_fBottomRightH,
-    &g_fScopeDivisor,
-    &g_fScopeRing[0],
-    &g_fScopeRing[1],
-    &g_fScopeRing[2],
-    &g_fBlipSize,
+// Every float of the scene by name, in one list: a snapshot reads them, a restore writes them
+// back.
+#define SCENE_FLOAT(variable)                                                                      \
+    { #variable, &variable }
+const CSceneFloat kSceneFloats[] = {
+    SCENE_FLOAT(g_fEyeX),
+    SCENE_FLOAT(g_fEyeY),
+    SCENE_FLOAT(g_fEyeZ),
+    SCENE_FLOAT(g_fLookX),
+    SCENE_FLOAT(g_fLookY),
+    SCENE_FLOAT(g_fLookZ),
+    SCENE_FLOAT(g_fHeading),
+    SCENE_FLOAT(g_fLift),
+    SCENE_FLOAT(g_fMoveStep),
+    SCENE_FLOAT(g_fBobHigh),
+    SCENE_FLOAT(g_fBobLow),
+    SCENE_FLOAT(g_fBobPhase),
+    SCENE_FLOAT(g_fSpinRate),
+    SCENE_FLOAT(g_fSpinAngle),
+    SCENE_FLOAT(g_fTilt),
+    SCENE_FLOAT(g_fTiltLow),
+    SCENE_FLOAT(g_fTiltHigh),
+    SCENE_FLOAT(g_fTiltPhase),
+    SCENE_FLOAT(g_fPropAngle),
+    SCENE_FLOAT(g_fStrutAngle),
+    SCENE_FLOAT(g_fStrutBaseColor[0]),
+    SCENE_FLOAT(g_fStrutBaseColor[1]),
+    SCENE_FLOAT(g_fStrutBaseColor[2]),
+    SCENE_FLOAT(g_fStrutTipColor[0]),
+    SCENE_FLOAT(g_fStrutTipColor[1]),
+    SCENE_FLOAT(g_fStrutTipColor[2]),
+    SCENE_FLOAT(g_fPlaneShade),
+    SCENE_FLOAT(g_fDishRadius),
+    SCENE_FLOAT(g_fEmitterZ),
+    SCENE_FLOAT(g_fWaveReach),
+    SCENE_FLOAT(g_fWaveRed),
+    SCENE_FLOAT(g_fWaveGreen),
+    SCENE_FLOAT(g_fWaveBlue),
+    SCENE_FLOAT(g_fWaveAlpha),
+    SCENE_FLOAT(g_fWaveAccel),
+    SCENE_FLOAT(g_fRingRadius[0]),
+    SCENE_FLOAT(g_fRingRadius[1]),
+    SCENE_FLOAT(g_fRingRadius[2]),
+    SCENE_FLOAT(g_fRingBlue),
+    SCENE_FLOAT(g_fLightW),
+    SCENE_FLOAT(g_fBeamWidth),
+    SCENE_FLOAT(g_fBeamLength),
+    SCENE_FLOAT(g_fBeamGrowth),
+    SCENE_FLOAT(g_fPlaneBank),
+    SCENE_FLOAT(g_fHitTicks),
+    SCENE_FLOAT(g_fHitMark),
+    SCENE_FLOAT(g_fTopLeftW),
+    SCENE_FLOAT(g_fTopLeftH),
+    SCENE_FLOAT(g_fTopRightW),
+    SCENE_FLOAT(g_fTopRightH),
+    SCENE_FLOAT(g_fBottomRightW),
+    SCENE_FLOAT(g_fBottomRightH),
+    SCENE_FLOAT(g_fScopeDivisor),
+    SCENE_FLOAT(g_fScopeRing[0]),
+    SCENE_FLOAT(g_fScopeRing[1]),
+    SCENE_FLOAT(g_fScopeRing[2]),
+    SCENE_FLOAT(g_fBlipSize),
 };
+#undef SCENE_FLOAT
 
-void RestoreSnapshot(const CSceneSnapshot& snapshot) {
-    for (std::size_t i = 0; i < std::size(kSceneFloats); ++i)
-        *kSceneFloats[i] = snapshot.values[i];
-    g_nViewCount = snapshot.nViewCount;
-    g_nViewPass = snapshot.nViewPass;
-    g_bStarted = snapshot.bStarted;
-}
+} // namespace
 
-// The scene as the first main frame of the tests left it when its constructor had run, before
-// any handler: the start-up state that every reset brings back.
 const CSceneSnapshot& StartSnapshot() {
     static const CSceneSnapshot snapshot = TakeSnapshot();
     return snapshot;
 }
-} // namespace
-
-void ResetScene() {
-    RestoreSnapshot(StartSnapshot());
-}
 
 CSceneSnapshot TakeSnapshot() {
     CSceneSnapshot snapshot{{}, g_nViewCount, g_nViewPass, g_bStarted};
-    for (float* pValue : kSceneFloats)
-        snapshot.values.push_back(*pValue);
+    for (const CSceneFloat& f : kSceneFloats)
+        snapshot.values.push_back(*f.pValue);
     return snapshot;
+}
+
+const char* SceneFloatName(std::size_t nIndex) {
+    return kSceneFloats[nIndex].pszName;
 }
 
 void SceneTest::SetUp() {
@@ -110,16 +102,17 @@ void SceneTest::SetUp() {
     ASSERT_NE(m_pTestFrame->Frame(), nullptr);
     StartSnapshot();
     m_boxes.clear(); // the start-up question and the start hint
-    StopTimers();
     ResetScene();
-    glEnable(GL_BLEND);
 }
 
 void SceneTest::TearDown() {
-    if (m_pTestFrame->Frame())
-        StopTimers();
+    // The window's timers go with it; the variables are the process's.
     m_pTestFrame.reset();
-    ResetScene();
+    ResetSceneState(1024.0f, 768.0f);
+}
+
+void SceneTest::ResetScene() {
+    Frame().ResetScene();
 }
 
 CMainFrame& SceneTest::Frame() {

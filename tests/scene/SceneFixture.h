@@ -1,5 +1,5 @@
 // A real main frame for driving the key, mouse and timer handlers directly, with every box
-// answered and recorded, and the scene variables back at their start values before each test.
+// answered and recorded, and the scene back at its start-up state before each test.
 #pragma once
 
 #include "app/MainFrame.h"
@@ -12,10 +12,14 @@
 #include <string>
 #include <vector>
 
-// Puts every scene variable back to the value it holds once the main frame is constructed.
-void ResetScene();
+// One float of the scene, by name.
+struct CSceneFloat {
+    const char* pszName;
+    float* pValue;
+};
 
-// Every scene variable, for comparing the whole scene before and after a handler.
+// Every scene variable, for comparing the whole scene before and after a handler; the floats in
+// the order of SceneFloatName.
 struct CSceneSnapshot {
     std::vector<float> values;
     int nViewCount;
@@ -27,6 +31,11 @@ struct CSceneSnapshot {
     }
 };
 CSceneSnapshot TakeSnapshot();
+// The scene as the first main frame of the tests left it when its constructor had run, before
+// any handler: the start-up state.
+const CSceneSnapshot& StartSnapshot();
+// The name of the float at nIndex of a snapshot's values.
+const char* SceneFloatName(std::size_t nIndex);
 
 // A box as the window system was asked to show it, and what the test saw while it was open.
 struct CShownBox {
@@ -42,6 +51,8 @@ protected:
     void TearDown() override;
 
     CMainFrame& Frame();
+    // The frame's scene back to its start-up state (CMainFrame::ResetScene).
+    void ResetScene();
     // The period of a running timer of the frame (an IDT_ id), or 0 when it does not run.
     UINT TimerPeriod(UINT_PTR nIDEvent);
     // Stops every timer the handlers use, so the next test starts with none running.

@@ -21,7 +21,8 @@
 # SECONDS is the time of the storm around the memory phase (0: the memory phase alone). The
 # environment may set the frames of the phase's warm-up and of its judged samples
 # (SOAK_MEMORY_WARMUP, SOAK_MEMORY_JUDGED) and a library preloaded into the program
-# (SOAK_PRELOAD; the planted-leak test's). Without a seed (or $SOAK_SEED) one is drawn; it is
+# (SOAK_PRELOAD; the planted-leak test's). SOAK_OPTIONS holds options given to every run
+# besides the storm's own (--demo: the storm's first key hands the tour over). Without a seed (or $SOAK_SEED) one is drawn; it is
 # printed, and the same seed replays the same choices (where they land in the program's course
 # depends on timing as well). The exit status is 0 when nothing was found. The last line is the
 # summary.
@@ -155,10 +156,11 @@ start_run() {
     # Half the runs ask the start-up question (answered like any box), half skip it.
     rand 2
     [ "$R" = 0 ] && options+=(--windowed)
+    # shellcheck disable=SC2086 # the options are words
     if [ -n "${SOAK_PRELOAD:-}" ]; then
-        e2e_start env LD_PRELOAD="$SOAK_PRELOAD" "$program" "${options[@]}"
+        e2e_start env LD_PRELOAD="$SOAK_PRELOAD" "$program" ${SOAK_OPTIONS:-} "${options[@]}"
     else
-        e2e_start "$program" "${options[@]}"
+        e2e_start "$program" ${SOAK_OPTIONS:-} "${options[@]}"
     fi
     pid=$E2E_PID main='' run_from=$now main_from=0 last_sent=nothing closing=0
     rand 60

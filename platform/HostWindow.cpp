@@ -1,0 +1,193 @@
+#include "platform/HostWindow.h"
+
+#include "platform/internal/ErrorText.h"
+#include "platform/internal/X11.h"
+
+#include <GL/gl.h>
+#include <SDL.h>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <unistd.h>
+
+namespace {
+DWORD g_dwHostWindow = 0;
+SDL_Window* g_pHostWindow = nullptr;
+
+// The picture the passes draw, at the frame's own size.
+int g_cxPicture = 0;
+int g_cyPicture = 0;
+
+// The framebuffer entry points of OpenGL 3.0 (ARB_framebuffer_object), or of
+// EXT_framebuffer_object with EXT_framebuffer_blit, looked up once a context is current.
+struct CFramebufferCalls {
+    PFNGLGENFRAMEBUFFERSPROC pfnGenFramebuffers;
+    PFNGLDELETEFRAMEBUFFERSPROC pfnDeleteFramebuffers;
+    PFNGLBINDFRAMEBUFFERPROC pfnBindFramebuffer;
+    PFNGLGENRENDERBUFFERSPROC pfnGenRenderbuffers;
+    PFNGLDELETERENDERBUFFERSPROC pfnDeleteRenderbuffers;
+    PFNGLBINDRENDERBUFFERPROC pfnBindRenderbuffer;
+    PFNGLRENDERBUFFERSTORAGEPROC pfnRenderbufferStorage;
+    PFNGLFRAMEBUFFERRENDERBUFFERPROC pfnFramebufferRenderbuffer;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC pfnCheckFramebufferStatus;
+    PFNGLBLITFRAMEBUFFERPROC pfnBlitFramebuffer;
+};
+CFramebufferCalls g_gl;
+
+// The picture's framebuffer with its colour and depth buffers; 0 while there is none.
+GLuint g_nFramebuffer = 0;
+GLuint g_nRenderbuffers[2] = {0, 0};
+
+// The entry point of one name, or of the same name with the EXT suffix.
+template <class T> BOOL Lookup(T* pfn, const char* pszName) {
+    void* pAddress = SDL_GL_GetProcAddress(pszName);
+    if (!pAddress)
+        pAddress = SDL_GL_GetProcAddress((std::string(pszName) + "EXT").c_str());
+    *pfn = reinterpret_cast<T>(pAddress);
+    return pAddress != nullptr;
+}
+
+BOOL LookUpFramebufferCalls() {
+    return Lookup(&g_gl.pfnGenFramebuffers, "glGenFramebuffers") &&
+           Lookup(&g_gl.pfnDeleteFramebuffers, "glDeleteFramebuffers") &&
+           Lookup(&g_gl.pfnBindFramebuffer, "glBindFramebuffer") &&
+           Lookup(&g_gl.pfnGenRenderbuffers, "glGenRenderbuffers") &&
+           Lookup(&g_gl.pfnDeleteRenderbuffers, "glDeleteRenderbuffers") &&
+           Lookup(&g_gl.pfnBindRenderbuffer, "glBindRenderbuffer") &&
+           Lookup(&g_gl.pfnRenderbufferStorage, "glRenderbufferStorage") &&
+           Lookup(&g_gl.pfnFramebufferRenderbuffer, "glFramebufferRenderbuffer") &&
+           Lookup(&g_gl.pfnCheckFramebufferStatus, "glCheckFramebufferStatus") &&
+           Lookup(&g_gl.pfnBlitFramebuffer, "glBlitFramebuffer");
+}
+
+// Where the picture goes in a window of cx by cy pixels: as large as fits with its aspect
+// kept, centred, the rest left black.
+SDL_Rect ScaledPlace(int cx, int cy) {
+    SDL_Rect rc = {0, 0, cx, cy};
+    if (long(cx) * g_cyPicture > long(cy) * g_cxPicture)
+        rc.w = int(long(cy) * g_cxPicture / g_cyPicture);
+    else
+        rc.h = int(long(cx) * g_cyPicture / g_cxPicture);
+    rc.x = (cx - rc.w) / 2;
+    rc.y = (cy - rc.h) / 2;
+    return rc;
+}
+
+// The close deadline: a one-shot timer whose signal ends the process as closing would.
+timer_t g_closeTimer;
+BOOL g_bCloseTimer = FALSE;
+
+void OnCloseDeadline(int) {
+    _exit(0);
+}
+
+void PrepareCloseDeadline() {
+    struct sigaction action = {};
+    sigemptyset(&action.sa_mask);
+    action.sa_handler = OnCloseDeadline;
+    sigaction(SIGALRM, &action, nullptr);
+    sigevent event = {};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGALRM;
+    g_bCloseTimer = timer_create(CLOCK_MONOTONIC, &event, &g_closeTimer) == 0;
+}
+
+void SetCloseTimer(long nNanoseconds) {
+    if (!g_bCloseTimer)
+        return;
+    itimerspec spec = {};
+    spec.it_value.tv_nsec = nNanoseconds;
+    timer_settime(g_closeTimer, 0, &spec, nullptr);
+}
+} // namespace
+
+void AfxSetHostWindow(DWORD dwWindow) {
+    g_dwHostWindow = dwWindow;
+    PrepareCloseDeadline();
+}
+
+DWORD AfxGetHostWindow() {
+    return g_dwHostWindow;
+}
+
+SDL_Window* AfxWrapHostWindow(int cxPicture, int cyPicture) {
+    g_cxPicture = cxPicture;
+    g_cyPicture = cyPicture;
+    if (!AfxX11WindowExists(g_dwHostWindow)) {
+        char szReason[64];
+        std::snprintf(szReason, sizeof szReason, "there is no window 0x%lx",
+                      static_cast<unsigned long>(g_dwHostWindow));
+        AfxSetErrorText(szReason);
+        return nullptr;
+    }
+    // SDL gives a window it did not make an OpenGL surface only when asked before wrapping it.
+    SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL, "1");
+    g_pHostWindow = SDL_CreateWindowFrom(reinterpret_cast<const void*>(uintptr_t(g_dwHostWindow)));
+    if (!g_pHostWindow) {
+        AfxSetErrorText(SDL_GetError());
+        return nullptr;
+    }
+    AfxX11WatchHostWindow(g_pHostWindow);
+    return g_pHostWindow;
+}
+
+BOOL AfxIsHostWindow(const SDL_Window* pWindow) {
+    return pWindow && pWindow == g_pHostWindow;
+}
+
+void AfxBeginHostPicture() {
+    if (!g_nFramebuffer && LookUpFramebufferCalls()) {
+        g_gl.pfnGenFramebuffers(1, &g_nFramebuffer);
+        g_gl.pfnBindFramebuffer(GL_FRAMEBUFFER, g_nFramebuffer);
+        g_gl.pfnGenRenderbuffers(2, g_nRenderbuffers);
+        const GLenum formats[2] = {GL_RGBA8, GL_DEPTH_COMPONENT24};
+        const GLenum attachments[2] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+        for (int i = 0; i < 2; ++i) {
+            g_gl.pfnBindRenderbuffer(GL_RENDERBUFFER, g_nRenderbuffers[i]);
+            g_gl.pfnRenderbufferStorage(GL_RENDERBUFFER, formats[i], g_cxPicture, g_cyPicture);
+            g_gl.pfnFramebufferRenderbuffer(GL_FRAMEBUFFER, attachments[i], GL_RENDERBUFFER,
+                                            g_nRenderbuffers[i]);
+        }
+        g_gl.pfnBindRenderbuffer(GL_RENDERBUFFER, 0);
+        // A driver that cannot draw into it draws straight into the window, unscaled.
+        if (g_gl.pfnCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            AfxEndHostPicture();
+    }
+    if (g_nFramebuffer)
+        g_gl.pfnBindFramebuffer(GL_FRAMEBUFFER, g_nFramebuffer);
+}
+
+void AfxPresentHostPicture(SDL_Window* pWindow) {
+    if (g_nFramebuffer) {
+        int cx = 0, cy = 0;
+        SDL_GL_GetDrawableSize(pWindow, &cx, &cy);
+        const SDL_Rect rc = ScaledPlace(cx, cy);
+        g_gl.pfnBindFramebuffer(GL_READ_FRAMEBUFFER, g_nFramebuffer);
+        g_gl.pfnBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        g_gl.pfnBlitFramebuffer(0, 0, g_cxPicture, g_cyPicture, rc.x, rc.y, rc.x + rc.w,
+                                rc.y + rc.h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
+    SDL_GL_SwapWindow(pWindow);
+    if (g_nFramebuffer)
+        g_gl.pfnBindFramebuffer(GL_FRAMEBUFFER, g_nFramebuffer);
+}
+
+void AfxEndHostPicture() {
+    if (!g_nFramebuffer)
+        return;
+    g_gl.pfnBindFramebuffer(GL_FRAMEBUFFER, 0);
+    g_gl.pfnDeleteRenderbuffers(2, g_nRenderbuffers);
+    g_gl.pfnDeleteFramebuffers(1, &g_nFramebuffer);
+    g_nFramebuffer = 0;
+}
+
+void AfxArmCloseDeadline() {
+    if (g_dwHostWindow)
+        SetCloseTimer(250 * 1000 * 1000);
+}
+
+void AfxDisarmCloseDeadline() {
+    SetCloseTimer(0);
+}

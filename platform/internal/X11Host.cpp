@@ -1,0 +1,42 @@
+// The X11 side of a window that another program lends the program to draw into.
+#include "platform/internal/X11.h"
+
+#include <SDL_syswm.h>
+
+BOOL AfxX11WindowExists(unsigned long nWindow) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    // SDL would wrap a window that is not there as one of no size and no visual, and fail
+    // later, deep in the making of a context. The question goes over a connection of its own:
+    // SDL's is not at hand before it has a window.
+    Display* pDisplay = XOpenDisplay(nullptr);
+    if (!pDisplay)
+        return FALSE;
+    XWindowAttributes attributes;
+    const BOOL bExists = XGetWindowAttributes(pDisplay, nWindow, &attributes) != 0;
+    XCloseDisplay(pDisplay);
+    return bExists;
+#else
+    (void)nWindow;
+    return FALSE;
+#endif
+}
+
+void AfxX11WatchHostWindow(SDL_Window* pWindow) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    // SDL selects no events on a window it did not make. The structure events (size, unmap,
+    // destruction) are the ones the program follows; they are added to whatever the program's
+    // connection has selected there already. Another client's selections are its own.
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(pWindow, &info) || info.subsystem != SDL_SYSWM_X11)
+        return;
+    Display* pDisplay = info.info.x11.display;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(pDisplay, info.info.x11.window, &attributes))
+        return;
+    XSelectInput(pDisplay, info.info.x11.window, attributes.your_event_mask | StructureNotifyMask);
+    XFlush(pDisplay);
+#else
+    (void)pWindow;
+#endif
+}

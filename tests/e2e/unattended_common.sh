@@ -1,0 +1,123 @@
+# Shared steps of the tests of the unattended modes (--demo, --root, --window-id): masks of a
+# screenshot's colours, made fast from its channels, and the stages of the tour as a screenshot
+# of the program's 1024 x 768 picture at the top-left corner of the screen shows them. Source it
+# after lib.sh.
+
+# A mask of the crop $2 (WxH+X+Y) of image $1, white where every condition holds; each further
+# argument is one: a channel (R, G or B), > or <, and a level in per cent (R>60, B<30). The
+# array MASK_OUTPUT holds the last arguments of convert, which say what is printed of the mask.
+channel_mask() {
+    local image=$1 crop=$2 cond args=()
+    shift 2
+    for cond in "$@"; do
+        args+=('(' -clone 0 -channel "${cond:0:1}" -separate +channel -threshold "${cond:2}%")
+        [ "${cond:1:1}" = "<" ] && args+=(-negate)
+        args+=(')')
+    done
+    convert "$image" -crop "$crop" +repage "${args[@]}" -delete 0 -background white \
+        -compose multiply -flatten "${MASK_OUTPUT[@]}" 2>/dev/null
+}
+# The number of mask pixels.
+mask_count() {
+    local MASK_OUTPUT=(-format '%[fx:round(mean*w*h)]' info:)
+    channel_mask "$@"
+}
+# The larger side of the largest piece of the mask (its pixels touching, diagonals too); 0
+# where there is none.
+mask_extent() {
+    local MASK_OUTPUT=(-define connected-components:verbose=true -connected-components 8 null:)
+    channel_mask "$@" | awk '/gray\(255\)/ {
+            split($2, box, /[x+]/)
+            extent = box[1] > box[2] ? box[1] : box[2]
+            if (extent > most) most = extent
+        } END { print most + 0 }'
+}
+# The bounding box of the mask's pixels (WxH+X+Y; 0x0+... when there are none).
+mask_box() {
+    local MASK_OUTPUT=(-format '%@' info:)
+    channel_mask "$@"
+}
+
+# The stages of the tour; each is true of a screenshot $1 that shows it.
+# The signature in white at the lower right of the start screen.
+stage_signature() { [ "$(mask_count "$1" 360x160+640+600 'R>99' 'G>99' 'B>99')" -gt 3000 ]; }
+# The radar started: the struts' swinging ends turn red.
+stage_started() { [ "$(mask_count "$1" 1024x768+0+0 'R>50' 'G<35' 'B<35')" -gt 20 ]; }
+# The four views: the overview's grid fills the top left, the radar scope (a violet disc) the
+# bottom left.
+stage_four_views() {
+    overview_shown "$1" &&
+        [ "$(convert "$1" -crop 512x384+0+384 +repage -fx 'b>g+0.1&&r>g+0.05' \
+            -format '%[fx:round(mean*w*h)]' info:)" -gt 20000 ]
+}
+overview_shown() { [ "$(mask_count "$1" 512x384+0+0 'G>10' 'R<5')" -gt 5000 ]; }
+# The beam, in the four views: a yellow line of a hundred pixels or more from the dish in the
+# overview or the orthographic view, where the emission's yellow core and the rings over it stay
+# under 80. (A beam that points at the viewer is short; the dish turns fast enough in an
+# attack's second to show it broadside in one of the screenshots.) The crops keep
+# off the views' edges, where the wide lines of the neighbouring views reach over; the scope's
+# sweep is yellow too, so the scope must be in its quarter: the overview shown, nothing of the
+# violet disc over the orthographic view.
+stage_beam() {
+    local crop
+    overview_shown "$1" || return 1
+    [ "$(mask_count "$1" 496x368+520+392 'B>30' 'G<20' 'R>20')" -lt 100 ] || return 1
+    for crop in 496x368+8+8 496x368+520+392; do
+        [ "$(mask_extent "$1" "$crop" 'R>60' 'G>30' 'B<30')" -ge 100 ] && return 0
+    done
+    return 1
+}
+# The closing sequence: the wave's dark blue fills the window.
+stage_closing() { [ "$(mask_count "$1" 1024x768+0+0 'B>4' 'R<4' 'G<4')" -gt 50000 ]; }
+
+# The bounding box of the ground grid's green, which shows where the picture lies: the grid
+# reaches its left, right and bottom edges, and its top is the horizon, 446 of 768 rows down the
+# start screen. Its colours have no red at all, and nothing else of the scene is without red and
+# green.
+ground_box() { mask_box "$1" "$2" 'G>10' 'R<2'; }
+
+# Fails check $1 unless the bounding box $2 is $3 (WxH+X+Y) to within $4 pixels at each edge.
+expect_box() {
+    local what=$1 got=$2 want=$3 slack=$4 g w
+    if ! [[ $got =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]]; then
+        e2e_fail "$what: no box ($got)"
+        return
+    fi
+    g=("${BASH_REMATCH[@]:1}")
+    [[ $want =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]]
+    w=("${BASH_REMATCH[@]:1}")
+    # Left, top, right and bottom edges.
+    local edges=("${g[2]} ${w[2]}" "${g[3]} ${w[3]}" "$((g[2] + g[0])) $((w[2] + w[0]))"
+        "$((g[3] + g[1])) $((w[3] + w[1]))")
+    local pair a b
+    for pair in "${edges[@]}"; do
+        read -r a b <<<"$pair"
+        if [ $((a - b)) -gt "$slack" ] || [ $((b - a)) -gt "$slack" ]; then
+            e2e_fail "$what: $got, want $want to within $slack pixels"
+            return
+        fi
+    done
+    e2e_pass "$what: $got"
+}
+
+# The pids of the running processes (not ended, not zombies) of the user $2 whose executable is
+# $1.
+running_instances() {
+    local exe pid state
+    exe=$(realpath "$1")
+    for pid in $(pgrep -u "$2"); do
+        [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$exe" ] || continue
+        state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)
+        [ -n "$state" ] && [ "$state" != Z ] && echo "$pid"
+    done
+}
+
+# Milliseconds since the epoch.
+now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
+
+# The time in ms that a program has to end once asked to: $2 for the program itself; for the
+# sanitizer build 5000, as LeakSanitizer's check at exit takes its own time (seconds, on a
+# loaded machine, where it matches the leaks' stacks against the suppressions).
+exit_limit() {
+    if ldd "$1" 2>/dev/null | grep -q libasan; then echo 5000; else echo "$2"; fi
+}
