@@ -203,9 +203,12 @@ grep -q '^Signature font: WenQuanYi Zen Hei' "$work/info.out" &&
 echo "--- where a desktop looks"
 # Every file of the package, by name: the program on PATH, the desktop entry and the metainfo
 # where desktops and software centres read them, the icon in the hicolor theme at each size, the
-# manual page in man's path, and Debian's documentation. The screensaver's files join these.
+# manual page in man's path, Debian's documentation, and what xscreensaver looks for: the program
+# among its display modes, its description for the settings, and the screensaver desktop entry.
 expected="/usr/bin/radarscene
+/usr/libexec/xscreensaver/radarscene
 /usr/share/applications/radarscene.desktop
+/usr/share/applications/screensavers/radarscene.desktop
 /usr/share/doc/radarscene/changelog.Debian.gz
 /usr/share/doc/radarscene/copyright"
 for size in 128 16 24 256 32 48 64; do
@@ -215,7 +218,8 @@ expected+="
 /usr/share/icons/hicolor/scalable/apps/radarscene.svg
 /usr/share/lintian/overrides/radarscene
 /usr/share/man/man1/radarscene.1.gz
-/usr/share/metainfo/com.example.radarscene.metainfo.xml"
+/usr/share/metainfo/com.example.radarscene.metainfo.xml
+/usr/share/xscreensaver/config/radarscene.xml"
 in_root dpkg -L radarscene | sort >"$work/listed"
 files=$(while read -r path; do [ -d "$root$path" ] || echo "$path"; done <"$work/listed")
 e2e_expect_eq "the package's files" "$files" "$expected"
