@@ -11,8 +11,13 @@ BOOL AfxX11WindowExists(unsigned long nWindow) {
     Display* pDisplay = XOpenDisplay(nullptr);
     if (!pDisplay)
         return FALSE;
+    // A window that is not there is answered with an error, for which Xlib's own handler would
+    // end the process: no handler of the program's knows this connection, so one that ignores
+    // its errors stands in while the question is asked.
+    const XErrorHandler pfnPrevious = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     XWindowAttributes attributes;
     const BOOL bExists = XGetWindowAttributes(pDisplay, nWindow, &attributes) != 0;
+    XSetErrorHandler(pfnPrevious);
     XCloseDisplay(pDisplay);
     return bExists;
 #else

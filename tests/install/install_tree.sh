@@ -1,14 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what a desktop expects of it: the binary,
-<<<<<<< HEAD
-# the desktop entry, the icon at every size, the metainfo and the manual page, each valid. Then
+# the desktop entry, the icon at every size, the metainfo and the manual page, each valid, and
+# what xscreensaver needs: the program where it runs its display modes, its description for the
+# settings and a screensaver desktop entry. Then
 # a staged install (DESTDIR) elsewhere, which must leave the list of what to uninstall alone,
 # and scripts/uninstall, which must leave nothing of ours, but others' files, in the prefix.
-=======
-# the desktop entry, the icon at every size, the metainfo and the manual page, each valid; and
-# what xscreensaver needs: the program where it runs its display modes, its description for the
-# settings and a screensaver desktop entry.
->>>>>>> unattended
 #   install_tree.sh BUILD_DIR
 set -uo pipefail
 build=$1
@@ -55,7 +51,6 @@ for size in 16 24 32 48 64 128 256; do
         fail "icon at $size pixels: got '$got'"
 done
 
-<<<<<<< HEAD
 desktop=$prefix/share/applications/radarscene.desktop
 metainfo=$prefix/share/metainfo/com.example.radarscene.metainfo.xml
 desktop-file-validate "$desktop" && ok "desktop entry is valid" || fail "desktop-file-validate"
@@ -78,12 +73,6 @@ expect_line "licence in the metainfo" "$metainfo" \
 expect_line "home page in the metainfo" "$metainfo" \
     '  <url type="homepage">https://example.com/radarscene</url>'
 
-# What the manifest lists is what uninstalling removes: every installed file.
-installed=$(cd "$prefix" && find . -type f ! -name other.desktop | wc -l)
-=======
-desktop-file-validate "$prefix/share/applications/radarscene.desktop" &&
-    ok "desktop entry is valid" || fail "desktop-file-validate"
-
 # xscreensaver: the program in libexec/xscreensaver is the installed one, through a link that
 # stays right wherever the prefix is; the description is well-formed and runs it with --root.
 saver="$prefix/libexec/xscreensaver/radarscene"
@@ -104,15 +93,9 @@ entry="$prefix/share/applications/screensavers/radarscene.desktop"
 desktop-file-validate "$entry" && grep -qx 'Exec=radarscene --root' "$entry" &&
     grep -qx 'Categories=Screensaver;' "$entry" && ok "screensaver desktop entry is valid" ||
     fail "screensaver desktop entry $entry"
-appstreamcli validate --no-net "$prefix/share/metainfo/com.example.radarscene.metainfo.xml" &&
-    ok "metainfo is valid" || fail "appstreamcli validate"
-man --warnings -l "$prefix/share/man/man1/radarscene.1" >/dev/null 2>"$prefix/man.err"
-[ ! -s "$prefix/man.err" ] && ok "manual page formats without warnings" ||
-    fail "manual page: $(cat "$prefix/man.err")"
 
-# What the manifest lists is what uninstalling removes: every installed file.
-installed=$(cd "$prefix" && find . \( -type f -o -type l \) ! -name '*.log' ! -name '*.err' | wc -l)
->>>>>>> unattended
+# What the manifest lists is what uninstalling removes: every installed file and link.
+installed=$(cd "$prefix" && find . \( -type f -o -type l \) ! -name other.desktop | wc -l)
 listed=$(grep -c "^$prefix/" "$build/install_manifest.txt")
 [ "$installed" = "$listed" ] && ok "the manifest lists all $listed files" ||
     fail "the manifest lists $listed files, $installed are installed"
