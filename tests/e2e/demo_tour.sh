@@ -22,7 +22,7 @@ names=("the start screen" "the radar started" "the four views with the scope" "t
 stage=0
 shot="$E2E_WORK/shot.png"
 while [ "$stage" -lt "${#stages[@]}" ] && [ $(($(now_ms) - started_ms)) -lt 240000 ]; do
-    kill -0 "$E2E_PID" 2>/dev/null || break
+    is_running "$E2E_PID" || break
     box=$(e2e_windows "$E2E_PID" DIALOG)
     if [ -n "$box" ]; then
         e2e_fail "a box was mapped during the tour ($box: $(e2e_title "$box"))"
@@ -36,6 +36,7 @@ while [ "$stage" -lt "${#stages[@]}" ] && [ $(($(now_ms) - started_ms)) -lt 2400
     fi
 done
 [ "$stage" -eq "${#stages[@]}" ] || e2e_fail "never saw ${names[stage]}"
+is_running "$E2E_PID" || { e2e_fail "the program ended during the tour"; e2e_finish; }
 e2e_expect_eq "the same window" "$(e2e_windows "$E2E_PID" NORMAL)" "$main"
 e2e_expect_eq "no box" "$(e2e_windows "$E2E_PID" DIALOG)" ""
 

@@ -101,7 +101,7 @@ done
 e2e_expect_eq "how the program ended" "$(grep "^$pid " "$E2E_WORK/reaped" | cut -d' ' -f3-)" \
     "exit 0"
 e2e_expect_eq "nothing of it left running" "$(running_instances "$program" "$user")" ""
-e2e_expect_eq "no core" "$(ls "$home" | grep core)" ""
+e2e_expect_eq "no core" "$(find "$home" -name "core*")" ""
 e2e_expect_eq "nothing of the program on standard error" \
     "$(grep '^radarscene:' "$E2E_WORK/err")" ""
 

@@ -112,6 +112,13 @@ running_instances() {
     done
 }
 
+# Whether the process $1 runs: there, and not a zombie that waits to be reaped.
+is_running() {
+    local state
+    state=$(ps -o stat= -p "$1" 2>/dev/null)
+    [ -n "$state" ] && [ "${state:0:1}" != Z ]
+}
+
 # Milliseconds since the epoch.
 now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
 

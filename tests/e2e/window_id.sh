@@ -57,7 +57,7 @@ terminate() {
     local started took
     started=$(now_ms)
     kill -TERM "$E2E_PID"
-    while kill -0 "$E2E_PID" 2>/dev/null && [ $(($(now_ms) - started)) -lt $((limit * 2)) ]; do
+    while is_running "$E2E_PID" && [ $(($(now_ms) - started)) -lt $((limit * 2)) ]; do
         sleep 0.01
     done
     took=$(($(now_ms) - started))
@@ -101,7 +101,7 @@ start_program
 for _ in $(seq 600); do
     e2e_screenshot "$shot"
     [ "$(mask_count "$shot" 200x150+0+0 'B>4' 'R<4' 'G<4')" -gt 3000 ] && break
-    kill -0 "$E2E_PID" 2>/dev/null || break
+    is_running "$E2E_PID" || break
     sleep 0.2
 done
 [ "$(mask_count "$shot" 200x150+0+0 'B>4' 'R<4' 'G<4')" -gt 3000 ] &&
