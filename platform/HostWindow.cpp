@@ -129,6 +129,11 @@ SDL_Window* AfxWrapHostWindow(int cxPicture, int cyPicture) {
         return nullptr;
     }
     AfxX11WatchHostWindow(g_pHostWindow);
+    // The host owns the input: whatever of it reaches the window is not the program's.
+    for (const Uint32 type :
+         {SDL_KEYDOWN, SDL_KEYUP, SDL_TEXTEDITING, SDL_TEXTINPUT, SDL_MOUSEMOTION,
+          SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL})
+        SDL_EventState(type, SDL_IGNORE);
     return g_pHostWindow;
 }
 
