@@ -22,10 +22,10 @@ int main(int argc, char** argv) {
     XSetWindowAttributes attributes = {0};
     attributes.override_redirect = True;
     attributes.background_pixel = BlackPixel(display, DefaultScreen(display));
-    const Window window = XCreateWindow(
-        display, DefaultRootWindow(display), 0, 0, (unsigned)atoi(argv[1]),
-        (unsigned)atoi(argv[2]), 0, CopyFromParent, InputOutput, CopyFromParent,
-        CWOverrideRedirect | CWBackPixel, &attributes);
+    const Window window =
+        XCreateWindow(display, DefaultRootWindow(display), 0, 0, (unsigned)atoi(argv[1]),
+                      (unsigned)atoi(argv[2]), 0, CopyFromParent, InputOutput, CopyFromParent,
+                      CWOverrideRedirect | CWBackPixel, &attributes);
     XSelectInput(display, window, StructureNotifyMask);
     XMapWindow(display, window);
     XEvent e;

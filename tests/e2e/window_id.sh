@@ -6,7 +6,8 @@
 # The program has no window of its own and shows no box. It ends with exit code 0 and without a
 # word within half a second of SIGTERM, and the same way when the host unmaps or destroys the
 # window. The half second holds in the closing sequence too, whose frames are the slowest of the
-# tour. (In the sanitizer build the leak check at exit has 5 seconds.)
+# tour. (In the sanitizer build the leak check at exit has 5 seconds.) A window that is not
+# there, and --root without a window, end it with exit code 1 and the reason.
 #   window_id.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/unattended_common.sh"
@@ -110,10 +111,19 @@ sleep 1
 terminate "in the closing sequence"
 stop_host
 
-# A window that is not there: the program says so and ends with exit code 1.
-e2e_start "$program" --window-id 0x7ffffff
-e2e_wait_exit "$E2E_PID"
-e2e_expect_eq "exit code for a window that is not there" "$?" 1
-grep -q '^radarscene: ' "$E2E_WORK/err" && e2e_pass "the reason: $(head -1 "$E2E_WORK/err")" ||
-    e2e_fail "no reason on standard error"
+# A window that is not there, or --root without one: the program says so and ends with exit
+# code 1.
+expect_refusal() {
+    local what=$1
+    shift
+    e2e_start "$@"
+    e2e_wait_exit "$E2E_PID"
+    e2e_expect_eq "exit code for $what" "$?" 1
+    grep -q '^radarscene: ' "$E2E_WORK/err" && e2e_pass "$what: $(head -1 "$E2E_WORK/err")" ||
+        e2e_fail "$what: no reason on standard error"
+}
+expect_refusal "a window that is not there" "$program" --window-id 0x7ffffff
+expect_refusal "--root without XSCREENSAVER_WINDOW" env -u XSCREENSAVER_WINDOW "$program" --root
+expect_refusal "--root with XSCREENSAVER_WINDOW not a window id" \
+    env XSCREENSAVER_WINDOW=root "$program" --root
 e2e_finish

@@ -79,7 +79,7 @@ saver="$prefix/libexec/xscreensaver/radarscene"
 [ -L "$saver" ] && [ "$(realpath "$saver")" = "$(realpath "$prefix/bin/radarscene")" ] &&
     ok "libexec/xscreensaver/radarscene is the installed program" ||
     fail "libexec/xscreensaver/radarscene: $(ls -l "$saver" 2>&1)"
-[ "$("$saver" --version 2>&1)" = "$("$prefix/bin/radarscene" --version)" ] &&
+[ "$("$saver" --version 2>/dev/null)" = "$("$prefix/bin/radarscene" --version 2>/dev/null)" ] &&
     ok "libexec/xscreensaver/radarscene runs" || fail "libexec/xscreensaver/radarscene does not run"
 config="$prefix/share/xscreensaver/config/radarscene.xml"
 xmllint --noout "$config" && ok "xscreensaver description is well-formed" ||
