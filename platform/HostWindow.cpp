@@ -96,9 +96,9 @@ void PrepareCloseDeadline() {
 void SetCloseTimer(long nNanoseconds) {
     if (!g_bCloseTimer)
         return;
-    itimerspec spec = {};
-    spec.it_value.tv_nsec = nNanoseconds;
-    timer_settime(g_closeTimer, 0, &spec, nullptr);
+    itimerspec deadline = {};
+    deadline.it_value.tv_nsec = nNanoseconds;
+    timer_settime(g_closeTimer, 0, &deadline, nullptr);
 }
 } // namespace
 

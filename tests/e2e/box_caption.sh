@@ -4,15 +4,11 @@
 # question is the first box a user meets; its caption is the longest of the Latin ones.
 #   box_caption.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/input_common.sh"
 program=$1
 e2e_start_display 1280x1024
 
-openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
-E2E_PIDS+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+wm_start || e2e_fail "openbox does not manage the screen"
 
 e2e_start "$program"
 if box=$(e2e_wait_dialog "$E2E_PID" 30); then

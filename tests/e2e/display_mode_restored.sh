@@ -51,12 +51,7 @@ EOF
             -logfile "$E2E_WORK/xorg.log" -nolisten tcp -noreset -novtswitch -sharevts \
             >"$E2E_WORK/xorg.out" 2>&1 &
         pid=$!
-        for _ in $(seq 100); do
-            kill -0 "$pid" 2>/dev/null || break
-            e2e_display_is "$candidate" "$pid" && break
-            sleep 0.1
-        done
-        if kill -0 "$pid" 2>/dev/null && e2e_display_is "$candidate" "$pid"; then
+        if e2e_wait_server "$candidate" "$pid"; then
             E2E_PIDS+=("$pid")
             export DISPLAY=":$candidate" NO_AT_BRIDGE=1
             return 0

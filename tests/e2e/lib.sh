@@ -115,6 +115,18 @@ e2e_display_is() {
         DISPLAY=":$1" xdpyinfo >/dev/null 2>&1
 }
 
+# Waits up to 10 seconds for the X server of pid $2 to serve display :$1: the display is ours
+# once its lock names our server and it answers. False when the server ended or another one has
+# the number.
+e2e_wait_server() {
+    for _ in $(seq 100); do
+        kill -0 "$2" 2>/dev/null || break
+        e2e_display_is "$1" "$2" && break
+        sleep 0.1
+    done
+    kill -0 "$2" 2>/dev/null && e2e_display_is "$1" "$2"
+}
+
 # Starts Xvfb with one screen of size $1 (WxH, 24 bits deep, or WxHxD) on the first free display
 # from :100 on and exports DISPLAY; further arguments go to Xvfb (-extension GLX, say). Tests
 # running at once, here or in another worktree, each find their own number: a number is ours
@@ -127,13 +139,7 @@ e2e_start_display() {
         candidate=$(e2e_free_display "$candidate")
         Xvfb ":$candidate" -screen 0 "$size" -nolisten tcp "$@" >"$E2E_WORK/xvfb.log" 2>&1 &
         pid=$!
-        # The display is ours once its lock names our server and it answers.
-        for _ in $(seq 100); do
-            kill -0 "$pid" 2>/dev/null || break
-            e2e_display_is "$candidate" "$pid" && break
-            sleep 0.1
-        done
-        if kill -0 "$pid" 2>/dev/null && e2e_display_is "$candidate" "$pid"; then
+        if e2e_wait_server "$candidate" "$pid"; then
             E2E_PIDS+=("$pid")
             E2E_XVFB_PID=$pid
             export DISPLAY=":$candidate"
