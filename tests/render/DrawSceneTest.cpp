@@ -138,8 +138,8 @@ TEST_F(DrawSceneTest, StartSceneIsOneWholeWindowPass) {
     EXPECT_EQ(g_nViewPass, 0);
     // The aircraft has switched lighting on for everything drawn after it, and for good.
     EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
-    EXPECT_FALSE(AfxGetTimer(Frame()->m_hWnd, IDT_RADAR_CAMERA, nullptr));
-    EXPECT_FALSE(AfxGetTimer(Frame()->m_hWnd, IDT_SCOPE_RINGS, nullptr));
+    EXPECT_FALSE(plat::GetTimer(Frame()->m_hWnd, IDT_RADAR_CAMERA, nullptr));
+    EXPECT_FALSE(plat::GetTimer(Frame()->m_hWnd, IDT_SCOPE_RINGS, nullptr));
 }
 
 TEST_F(DrawSceneTest, StartScenePicture) {
@@ -217,9 +217,9 @@ TEST_F(DrawSceneTest, FourViewFrameDrawsFivePassesInTheirViewports) {
     glGetIntegerv(GL_MATRIX_MODE, &mode);
     EXPECT_EQ(mode, GL_MODELVIEW);
     UINT nPeriod = 0;
-    EXPECT_TRUE(AfxGetTimer(Frame()->m_hWnd, IDT_RADAR_CAMERA, &nPeriod));
+    EXPECT_TRUE(plat::GetTimer(Frame()->m_hWnd, IDT_RADAR_CAMERA, &nPeriod));
     EXPECT_EQ(nPeriod, 2u);
-    EXPECT_TRUE(AfxGetTimer(Frame()->m_hWnd, IDT_SCOPE_RINGS, &nPeriod));
+    EXPECT_TRUE(plat::GetTimer(Frame()->m_hWnd, IDT_SCOPE_RINGS, &nPeriod));
     EXPECT_EQ(nPeriod, 16u);
 }
 
