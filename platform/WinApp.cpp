@@ -28,7 +28,7 @@ struct CWinAppState {
 };
 CWinAppState g_winApp;
 
-const AFX_MSGMAP_ENTRY g_appEntries[] = {{0, nullptr}};
+const AFX_MSGMAP_ENTRY kAppEntries[] = {{0, nullptr}};
 
 void OnTerminationSignal(int) {
     plat::RequestClose();
@@ -71,7 +71,7 @@ CWinApp::~CWinApp() {
 }
 
 const AFX_MSGMAP* CWinApp::GetThisMessageMap() {
-    static const AFX_MSGMAP messageMap = {nullptr, g_appEntries};
+    static const AFX_MSGMAP messageMap = {nullptr, kAppEntries};
     return &messageMap;
 }
 

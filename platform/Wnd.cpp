@@ -53,13 +53,13 @@ LRESULT DefWindowProc(const MSG& msg) {
     }
 }
 
-const AFX_MSGMAP_ENTRY g_wndEntries[] = {{0, nullptr}};
+const AFX_MSGMAP_ENTRY kWndEntries[] = {{0, nullptr}};
 } // namespace
 
 const CRuntimeClass CWnd::classCWnd = {"CWnd", nullptr};
 
 const AFX_MSGMAP* CWnd::GetThisMessageMap() {
-    static const AFX_MSGMAP messageMap = {nullptr, g_wndEntries};
+    static const AFX_MSGMAP messageMap = {nullptr, kWndEntries};
     return &messageMap;
 }
 

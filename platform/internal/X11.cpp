@@ -39,8 +39,7 @@ struct CX11State {
 };
 CX11State g_x11;
 
-// The poll of a child that opens the display, and how long it waits between two looks.
-constexpr useconds_t kAnswerPollUs = 10 * 1000;
+// How long the wait for a child that opens the display sleeps between two looks.
 constexpr DWORD kAnswerPollMs = 10;
 
 // The window-system record of an SDL window; FALSE where SDL cannot tell.
@@ -214,7 +213,7 @@ BOOL plat::x11::DisplayAnswers(DWORD dwMilliseconds) {
         const pid_t nWaited = waitpid(pid, nullptr, WNOHANG);
         if (nWaited == pid || (nWaited < 0 && errno == ECHILD))
             return TRUE;
-        usleep(kAnswerPollUs);
+        usleep(kAnswerPollMs * 1000);
     }
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
