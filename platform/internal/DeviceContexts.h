@@ -17,7 +17,7 @@ HDC NewDc(SDL_Window* pWindow);
 // TRUE while the handle names a device context that has not been freed.
 BOOL IsDc(HDC hDC);
 void FreeDc(HDC hDC);
-// The device contexts of a window that goes lose their surface.
+// The device contexts of a window that is destroyed lose their surface.
 void ForgetWindowDcs(SDL_Window* pWindow);
 
 } // namespace plat

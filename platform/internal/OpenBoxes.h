@@ -13,6 +13,7 @@ public:
     COpenBox& operator=(const COpenBox&) = delete;
 };
 
+// The number of boxes open now.
 int OpenBoxes();
 
 } // namespace plat
