@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
 // The framebuffer entry points of OpenGL 3.0 (ARB_framebuffer_object), or of
 // EXT_framebuffer_object with EXT_framebuffer_blit, looked up once a context is current.
 struct CFramebufferCalls {
