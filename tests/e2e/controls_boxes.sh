@@ -15,15 +15,24 @@ red_height() {
     convert "$1" -fx 'r>0.5 && g<0.6*r && b<0.6*r' -trim -format '%h' info:
 }
 
-controls_start "$program"
-# Start the radar and pause the spin at once: from here on only the timers move the scene. The
-# struts swing open in about three seconds, some 75 pixels of height a second; the picture
-# before F1 is taken at once, while they are still nearly closed (or the click is yet to come).
-xdotool mousemove --window "$E2E_MAIN" 512 384 click 1
-e2e_key "$E2E_MAIN" space
-import -window "$E2E_MAIN" "$E2E_WORK/before.png"
-e2e_key "$E2E_MAIN" F1
-if help=$(e2e_wait_dialog "$E2E_PID" 20); then
+# One run of the help box: the radar started and the spin paused at once, so that from here on
+# only the timers move the scene. The struts swing open in about three seconds, some 75 pixels
+# of height a second; the picture before F1 is taken at once, while they are still nearly
+# closed (or the click is yet to come). Had the struts stood still under the box, the frames
+# drawn within 1.2 s of its going would show them opened by less than 90 pixels since, so only
+# a picture taken that soon tells the two apart: returns 2 when the machine was too slow to
+# take one, and the run is repeated.
+help_box_run() {
+    local help gone took
+    controls_start "$program"
+    xdotool mousemove --window "$E2E_MAIN" 512 384 click 1
+    e2e_key "$E2E_MAIN" space
+    import -window "$E2E_MAIN" "$E2E_WORK/before.png"
+    e2e_key "$E2E_MAIN" F1
+    if ! help=$(e2e_wait_dialog "$E2E_PID" 20); then
+        e2e_fail "no help box after F1"
+        return 1
+    fi
     e2e_pass "help box shown by F1"
     e2e_expect_eq "help box caption" "$(e2e_title "$help")" "RadarScene"
     sleep 3.5 # the box stays open for longer than the whole swing
@@ -32,13 +41,18 @@ if help=$(e2e_wait_dialog "$E2E_PID" 20); then
         e2e_is_viewable "$help" || break
         sleep 0.1
     done
-    # The frames drawn within a second of the box's going: had the struts stood still under
-    # the box, they would have swung open by less than 90 pixels since.
     gone=$(($(date +%s%N) / 1000000))
     e2e_wait_frames "$E2E_MAIN" || e2e_fail "no frames drawn after the help box"
+    took=$(($(date +%s%N) / 1000000 - gone))
     cp "$E2E_WORK/frame.png" "$E2E_WORK/after.png"
-    expect_at_most "milliseconds from the help box's going to the picture after it" \
-        $(($(date +%s%N) / 1000000 - gone)) 1200
+    e2e_key "$E2E_MAIN" Escape 2>/dev/null
+    e2e_wait_exit "$E2E_PID"
+    e2e_expect_eq "exit code after Escape once the help box is gone" "$?" 0
+    if [ "$took" -gt 1200 ]; then
+        echo "($E2E_NAME: the picture after the help box came $took ms after it, too late to judge)"
+        return 2
+    fi
+    e2e_pass "picture taken $took ms after the help box went"
     expect_at_least "picture after the help box differs from before it" \
         "$(changed_pixels "$E2E_WORK/before.png" "$E2E_WORK/after.png" "$whole")" 1000
     # The height of the red strut lines grows as the struts swing open; it does not depend on
@@ -47,12 +61,14 @@ if help=$(e2e_wait_dialog "$E2E_PID" 20); then
         "$(red_height "$E2E_WORK/before.png" 2>/dev/null)" 60
     expect_at_least "height of the struts after the help box" \
         "$(red_height "$E2E_WORK/after.png")" 150
-else
-    e2e_fail "no help box after F1"
-fi
-e2e_key "$E2E_MAIN" Escape 2>/dev/null
-e2e_wait_exit "$E2E_PID"
-e2e_expect_eq "exit code after Escape once the help box is gone" "$?" 0
+}
+
+for attempt in 1 2 3 4 5; do
+    help_box_run
+    status=$?
+    [ "$status" -ne 2 ] && break
+done
+[ "$status" -ne 2 ] || e2e_fail "no picture after the help box within 1.2 s in $attempt runs"
 
 violet='r>0.35 && b>0.35 && g<0.5*r'
 scope=512x384+0+384

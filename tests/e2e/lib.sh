@@ -38,10 +38,22 @@ E2E_PING_TOOL=${E2E_PING_TOOL:-}
 E2E_SUPPRESSIONS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../sanitizers" && pwd)/lsan.supp
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$E2E_SUPPRESSIONS:print_suppressions=0}
 
+# Whether process $1 is a child of this script (of its main shell or of the subshell asking)
+# that has not ended. The number alone does not tell: a child that ended is reaped at once, and
+# with the kernel's numbers going up to pid_max (32768 on many machines) and the tests starting
+# thousands of processes, its number soon names another test's X server or program, which a
+# signal meant for ours would end.
+e2e_is_child() {
+    local stat state ppid
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    read -r state ppid _ <<<"${stat##*) }"
+    [ "$state" != Z ] && { [ "$ppid" = "$$" ] || [ "$ppid" = "$BASHPID" ]; }
+}
+
 e2e_cleanup() {
     local pid
     for pid in "${E2E_PIDS[@]}"; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+        e2e_is_child "$pid" && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
     done
     if [ "${E2E_KEEP:-0}" = 1 ]; then
         echo "kept $E2E_WORK"
@@ -87,7 +99,7 @@ e2e_finish() {
     # A program still running is closed as a signal closes it, so that what it reports at exit
     # (leaks, for one) is checked too.
     for pid in "${E2E_PROGRAMS[@]}"; do
-        kill -0 "$pid" 2>/dev/null || continue
+        e2e_is_child "$pid" || continue
         kill -s TERM "$pid"
         e2e_wait_exit "$pid"
     done
@@ -120,11 +132,11 @@ e2e_display_is() {
 # the number.
 e2e_wait_server() {
     for _ in $(seq 100); do
-        kill -0 "$2" 2>/dev/null || break
+        e2e_is_child "$2" || break
         e2e_display_is "$1" "$2" && break
         sleep 0.1
     done
-    kill -0 "$2" 2>/dev/null && e2e_display_is "$1" "$2"
+    e2e_is_child "$2" && e2e_display_is "$1" "$2"
 }
 
 # Starts Xvfb with one screen of size $1 (WxH, 24 bits deep, or WxHxD) on the first free display
@@ -159,8 +171,10 @@ e2e_start_display() {
 
 # Ends the display that e2e_start_display started last.
 e2e_stop_display() {
-    kill -CONT "$E2E_XVFB_PID" 2>/dev/null
-    kill "$E2E_XVFB_PID" 2>/dev/null && wait "$E2E_XVFB_PID" 2>/dev/null
+    if e2e_is_child "$E2E_XVFB_PID"; then
+        kill -CONT "$E2E_XVFB_PID" 2>/dev/null
+        kill "$E2E_XVFB_PID" 2>/dev/null && wait "$E2E_XVFB_PID" 2>/dev/null
+    fi
     unset DISPLAY
 }
 
@@ -193,7 +207,7 @@ e2e_start() {
 e2e_wait_exit() {
     local pid=$1 timeout=${2:-10}
     for _ in $(seq $((timeout * 10))); do
-        if ! kill -0 "$pid" 2>/dev/null; then
+        if ! e2e_is_child "$pid"; then
             wait "$pid"
             return $?
         fi

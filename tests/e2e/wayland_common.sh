@@ -31,6 +31,12 @@ wayland_start_compositor() {
         cat "$E2E_WORK/weston.log"
         exit 0
     fi
+    # The X keyboard focus goes to the output window once, before any client has a surface.
+    # weston's X11 backend drops the keyboard focus of its surfaces on every X FocusOut and
+    # restores it from the KeymapNotify that follows FocusIn, but when the two events come in
+    # separate reads the restore is lost and no surface has the keyboard again. Moving the X
+    # focus while a box is up would thus leave the box deaf to the test's keys.
+    xdotool windowfocus --sync "$WESTON_OUTPUT" 2>/dev/null
 }
 
 # Starts the program with arguments "$@" on the compositor, without DISPLAY; E2E_PID, output
@@ -53,9 +59,9 @@ white_pixels() {
         -format '%[fx:int(mean*w*h)]' info:
 }
 
-# Keys go to the compositor's window, which hands them to the surface with the focus.
+# Keys go to the compositor's window, which has the X focus, and it hands them to the surface
+# with the keyboard focus.
 compositor_key() {
-    xdotool windowfocus --sync "$WESTON_OUTPUT" 2>/dev/null
     xdotool keydown "$1" keyup "$1"
 }
 
@@ -84,15 +90,8 @@ wait_for_box() {
 }
 
 # Answers the start hint with Return and waits for the scene: the white dish, tower and
-# signature on black replace the light box; prints the white count then. The compositor gives
-# the box the keyboard only once it has mapped it, and on a loaded machine a key sent before
-# that is lost, so Return goes again while the box stays.
+# signature on black replace the light box; prints the white count then.
 answer_hint_and_wait_for_scene() {
-    local drawn=0
-    for _ in 1 2 3; do
-        compositor_key Return
-        drawn=$(wait_for_white $((AT_BOX + 5000)) 10)
-        [ "$drawn" -gt $((AT_BOX + 5000)) ] && break
-    done
-    echo "$drawn"
+    compositor_key Return
+    wait_for_white $((AT_BOX + 5000))
 }
