@@ -8,14 +8,13 @@
 #include "app/Texts.h"
 #include "platform/Clock.h"
 #include "platform/ErrorText.h"
+#include "platform/Report.h"
 #include "platform/WinApp.h"
 #include "render/Render.h"
 #include "render/ShapeCache.h"
-#include "res/Version.h"
 #include "scene/SceneState.h"
 
 #include <GL/gl.h>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -73,7 +72,7 @@ BOOL FailCreate(CMainFrame* pFrame, LPCSTR lpszText) {
     const std::string strReason = AfxGetErrorText();
     pFrame->ReleaseWindow();
     if (!strReason.empty())
-        std::fprintf(stderr, "%s: %s %s\n", RADARSCENE_PROGRAM, lpszText, strReason.c_str());
+        AfxReport("%s %s", lpszText, strReason.c_str());
     ::MessageBox(nullptr, lpszText, "ERROR", MB_OK | MB_ICONEXCLAMATION);
     AfxPostQuitMessage(1);
     return FALSE;

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "platform/DisplayMode.h"
+#include "platform/FrameWnd.h"
 #include "platform/GlContext.h"
-#include "platform/Wnd.h"
 
 class CMainFrame : public CFrameWnd {
     DECLARE_DYNAMIC(CMainFrame)

@@ -5,9 +5,7 @@
 #include "app/StartOptions.h"
 #include "app/Texts.h"
 #include "platform/Clock.h"
-#include "res/Version.h"
-
-#include <cstdio>
+#include "platform/Report.h"
 
 BEGIN_MESSAGE_MAP(CSceneApp, CWinApp)
 END_MESSAGE_MAP()
@@ -41,8 +39,8 @@ void CountFrame(DWORD dwDrawStart) {
     const DWORD dwElapsed = dwNow - s_dwFpsStart;
     if (dwElapsed >= 5000) {
         const double dSeconds = dwElapsed / 1000.0;
-        std::fprintf(stderr, "%s: %d frames in %.1f seconds = %.3f FPS\n", RADARSCENE_PROGRAM,
-                     s_nFpsFrames, dSeconds, s_nFpsFrames / dSeconds);
+        AfxReport("%d frames in %.1f seconds = %.3f FPS", s_nFpsFrames, dSeconds,
+                  s_nFpsFrames / dSeconds);
         s_dwFpsStart += dwElapsed;
         s_nFpsFrames = 0;
     }

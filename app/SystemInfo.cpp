@@ -4,9 +4,9 @@
 #include "platform/ErrorText.h"
 #include "platform/Font.h"
 #include "platform/GlContext.h"
+#include "platform/Report.h"
 #include "platform/WinApp.h"
 #include "render/TextOverlay.h"
-#include "res/Version.h"
 
 #include <cstdio>
 #include <string>
@@ -27,10 +27,9 @@ void WarnWithoutChineseFont() {
     AFX_TEXTFONT font;
     if (!FindShellFont(&font) || font.bCovers)
         return;
-    std::fprintf(stderr,
-                 "%s: no installed font has the Chinese characters of the title and the boxes, "
-                 "which show as empty boxes; install one: apt install %s\n",
-                 RADARSCENE_PROGRAM, kFontPackage);
+    AfxReport("no installed font has the Chinese characters of the title and the boxes, which "
+              "show as empty boxes; install one: apt install %s",
+              kFontPackage);
 }
 
 int PrintSystemInfo() {
@@ -38,7 +37,7 @@ int PrintSystemInfo() {
         return 1;
     AFX_GLINFO info;
     if (!AfxGetGlInfo(&info)) {
-        std::fprintf(stderr, "%s: no OpenGL context: %s\n", RADARSCENE_PROGRAM, AfxGetErrorText());
+        AfxReport("no OpenGL context: %s", AfxGetErrorText());
         return 1;
     }
     std::printf("OpenGL renderer: %s\n", info.strRenderer.c_str());

@@ -6,6 +6,7 @@
 #include "platform/ErrorText.h"
 #include "platform/HostWindow.h"
 #include "platform/ProcessEnvironment.h"
+#include "platform/Report.h"
 #include "platform/Unattended.h"
 #include "res/Version.h"
 
@@ -52,7 +53,7 @@ int CheckOutput(int nCode, DWORD dwClosedStreams) {
         nError = errno ? errno : EIO;
     if (nError == 0)
         return nCode;
-    std::fprintf(stderr, "%s: write error: %s\n", RADARSCENE_PROGRAM, std::strerror(nError));
+    AfxReport("write error: %s", std::strerror(nError));
     return 1;
 }
 
@@ -60,7 +61,7 @@ int CheckOutput(int nCode, DWORD dwClosedStreams) {
 BOOL EnsureDescriptors() {
     if (AfxEnsureDescriptorLimit())
         return TRUE;
-    std::fprintf(stderr, "%s: %s\n", RADARSCENE_PROGRAM, AfxGetErrorText());
+    AfxReport("%s", AfxGetErrorText());
     return FALSE;
 }
 
@@ -71,8 +72,7 @@ BOOL ChooseUnattendedMode() {
     if (g_bRoot) {
         const char* pszWindow = std::getenv("XSCREENSAVER_WINDOW");
         if (!pszWindow || !ParseWindowId(pszWindow, &g_dwWindowId)) {
-            std::fprintf(stderr, "%s: --root: XSCREENSAVER_WINDOW names no window\n",
-                         RADARSCENE_PROGRAM);
+            AfxReport("--root: XSCREENSAVER_WINDOW names no window");
             return FALSE;
         }
     }
@@ -103,8 +103,7 @@ int main(int argc, char** argv) {
             return 1;
         return CheckOutput(PrintSystemInfo(), dwClosedStreams);
     case START_USAGE_ERROR:
-        std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", RADARSCENE_PROGRAM, strError.c_str(),
-                     RADARSCENE_PROGRAM);
+        AfxReport("%s\nTry '%s --help'.", strError.c_str(), RADARSCENE_PROGRAM);
         return 2;
     case START_RUN:
         break;

@@ -3,15 +3,20 @@
 // the mode is reset, the window goes, or the program ends.
 #include "platform/DisplayMode.h"
 
+#include "platform/ErrorText.h"
 #include "platform/Seams.h"
-#include "platform/internal/ErrorText.h"
-#include "platform/internal/WindowObject.h"
-#include "platform/internal/X11.h"
+#include "platform/internal/FullScreen.h"
+#include "platform/internal/Video.h"
+#include "platform/internal/X11Layout.h"
+
+#include <SDL.h>
 
 namespace {
-BOOL g_bFullScreenMode = FALSE;
-SDL_DisplayMode g_fullScreenMode;
-int g_nCursorCount = 0;
+// The cursor's display count follows SDL's cursor, shown or hidden, so it has no reset.
+struct CDisplayModeState {
+    int m_nCursorCount;
+};
+CDisplayModeState g_displayMode;
 
 BOOL FindMode(DWORD dwWidth, DWORD dwHeight, SDL_DisplayMode* pMode) {
     // The desktop's own mode is always on offer, also where the driver lists no modes.
@@ -27,29 +32,12 @@ BOOL FindMode(DWORD dwWidth, DWORD dwHeight, SDL_DisplayMode* pMode) {
 }
 } // namespace
 
-BOOL AfxGetFullScreenMode(SDL_DisplayMode* pMode) {
-    if (g_bFullScreenMode)
-        *pMode = g_fullScreenMode;
-    return g_bFullScreenMode;
-}
-
-void AfxRestoreDisplayMode() {
-    if (!g_bFullScreenMode)
-        return;
-    g_bFullScreenMode = FALSE;
-    for (HWND hWnd : AfxWindows())
-        if (SDL_GetWindowFlags(hWnd->pWindow) & SDL_WINDOW_FULLSCREEN)
-            SDL_SetWindowFullscreen(hWnd->pWindow, 0);
-}
-
 BOOL EnumDisplaySettings(LPCSTR, DWORD, DEVMODE* lpDevMode) {
-    if (!AfxInitPlatform())
+    if (!plat::OpenVideo())
         return FALSE;
     SDL_DisplayMode mode;
-    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
-        AfxSetErrorText(SDL_GetError());
-        return FALSE;
-    }
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
+        return AfxSetError("%s", SDL_GetError());
     lpDevMode->dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT;
     lpDevMode->dmBitsPerPel = DWORD(SDL_BYTESPERPIXEL(mode.format) * 8);
     lpDevMode->dmPelsWidth = DWORD(mode.w);
@@ -60,35 +48,35 @@ BOOL EnumDisplaySettings(LPCSTR, DWORD, DEVMODE* lpDevMode) {
 
 long ChangeDisplaySettings(DEVMODE* lpDevMode, DWORD dwFlags) {
     if (lpDevMode && (dwFlags & CDS_FULLSCREEN)) {
-        if (AfxStepFails(AFX_STEP_DISPLAYCHANGE))
+        if (seam::StepFails(seam::STEP_DISPLAYCHANGE))
             return DISP_CHANGE_FAILED;
         SDL_DisplayMode mode;
-        if (!AfxInitPlatform() || !FindMode(lpDevMode->dmPelsWidth, lpDevMode->dmPelsHeight, &mode))
+        if (!plat::OpenVideo() || !FindMode(lpDevMode->dmPelsWidth, lpDevMode->dmPelsHeight, &mode))
             return DISP_CHANGE_BADMODE;
         // Should another client kill the program's connection, the desktop's layout is put
         // back through a connection of its own.
-        AfxX11KeepDesktopLayout();
-        g_fullScreenMode = mode;
-        g_bFullScreenMode = TRUE;
+        plat::x11::KeepDesktopLayout();
+        plat::SetFullScreenMode(mode);
         return DISP_CHANGE_SUCCESSFUL;
     }
     if (dwFlags & CDS_TEST)
         return DISP_CHANGE_SUCCESSFUL;
     // A reset, to the stored mode or to a saved one: both are the desktop's own mode here.
-    AfxRestoreDisplayMode();
+    plat::RestoreDisplayMode();
     return DISP_CHANGE_SUCCESSFUL;
 }
 
 int ShowCursor(BOOL bShow) {
-    g_nCursorCount += bShow ? 1 : -1;
+    int& nCount = g_displayMode.m_nCursorCount;
+    nCount += bShow ? 1 : -1;
     if (SDL_WasInit(SDL_INIT_VIDEO))
-        SDL_ShowCursor(g_nCursorCount >= 0 ? SDL_ENABLE : SDL_DISABLE);
-    return g_nCursorCount;
+        SDL_ShowCursor(nCount >= 0 ? SDL_ENABLE : SDL_DISABLE);
+    return nCount;
 }
 
 int GetSystemMetrics(int nIndex) {
     SDL_DisplayMode mode;
-    if (!AfxInitPlatform() || SDL_GetDesktopDisplayMode(0, &mode) != 0)
+    if (!plat::OpenVideo() || SDL_GetDesktopDisplayMode(0, &mode) != 0)
         return 0;
     switch (nIndex) {
     case SM_CXSCREEN:

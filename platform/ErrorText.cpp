@@ -2,16 +2,14 @@
 
 #include "platform/internal/ErrorText.h"
 
-#include <string>
-
-namespace {
-std::string g_strErrorText;
-} // namespace
-
 const char* AfxGetErrorText() {
-    return g_strErrorText.c_str();
+    return plat::ErrorText();
 }
 
-void AfxSetErrorText(const char* pszText) {
-    g_strErrorText = pszText ? pszText : "";
+BOOL AfxSetError(const char* pszFormat, ...) {
+    va_list args;
+    va_start(args, pszFormat);
+    plat::SetErrorV(pszFormat, args);
+    va_end(args);
+    return FALSE;
 }

@@ -1,5 +1,6 @@
 #include "platform/Font.h"
 
+#include "platform/ErrorText.h"
 #include "platform/internal/Gbk.h"
 
 #include <cstring>
@@ -27,24 +28,37 @@ const FaceAlias kFaceAliases[] = {
     {"\xE9\xBB\x91\xE4\xBD\x93", "SimHei"}, // 黑体
 };
 
+// The em of a request that asks for no height.
+constexpr int kDefaultEmPixels = 16;
+
+// FreeType is set up on the first font request, which comes during static initialisation (the
+// overlay's font): this state is constant-initialised, and it lasts until the process ends, so
+// it has no reset.
+struct CFontState {
+    BOOL m_bLibraryTried;
+    FT_Library m_library;
+};
+CFontState g_fonts;
+
 // The language a character set stands for; a face that covers it is preferred.
 const char* LanguageOf(DWORD fdwCharSet) {
     return fdwCharSet == GB2312_CHARSET ? "zh-cn" : nullptr;
 }
 
 FT_Library Library() {
-    static FT_Library s_library = [] {
-        FT_Library library = nullptr;
-        return FT_Init_FreeType(&library) == 0 ? library : nullptr;
-    }();
-    return s_library;
+    if (!g_fonts.m_bLibraryTried) {
+        g_fonts.m_bLibraryTried = TRUE;
+        if (FT_Init_FreeType(&g_fonts.m_library) != 0)
+            g_fonts.m_library = nullptr;
+    }
+    return g_fonts.m_library;
 }
 
 // The request as a fontconfig pattern, completed by the configuration's rules and defaults.
 FcPattern* BuildPattern(int nPixels, int fnWeight, DWORD fdwItalic, DWORD fdwCharSet,
                         LPCSTR lpszFace) {
     FcPattern* pattern = FcPatternCreate();
-    const std::string strFace = AfxGbkToUtf8(lpszFace);
+    const std::string strFace = plat::GbkToUtf8(lpszFace);
     for (const FaceAlias& alias : kFaceAliases)
         if (strFace == alias.pszLocal)
             FcPatternAddString(pattern, FC_FAMILY, (const FcChar8*)alias.pszEnglish);
@@ -67,17 +81,25 @@ HFONT CreateFontA(int nHeight, int /*nWidth*/, int /*nEscapement*/, int /*nOrien
                   int fnWeight, DWORD fdwItalic, DWORD /*fdwUnderline*/, DWORD /*fdwStrikeOut*/,
                   DWORD fdwCharSet, DWORD /*fdwOutputPrecision*/, DWORD /*fdwClipPrecision*/,
                   DWORD /*fdwQuality*/, DWORD /*fdwPitchAndFamily*/, LPCSTR lpszFace) {
-    if (!Library() || !FcInit())
+    if (!Library()) {
+        AfxSetError("FreeType cannot be set up");
         return nullptr;
+    }
+    if (!FcInit()) {
+        AfxSetError("fontconfig cannot be set up");
+        return nullptr;
+    }
 
     // 1. Let fontconfig choose the installed face that fits the request best.
-    const int nPixels = nHeight < 0 ? -nHeight : nHeight > 0 ? nHeight : 16;
+    const int nPixels = nHeight < 0 ? -nHeight : nHeight > 0 ? nHeight : kDefaultEmPixels;
     FcPattern* pattern = BuildPattern(nPixels, fnWeight, fdwItalic, fdwCharSet, lpszFace);
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
     FcPatternDestroy(pattern);
-    if (!match)
+    if (!match) {
+        AfxSetError("fontconfig has no font to offer");
         return nullptr;
+    }
     FcChar8* pszFile = nullptr;
     FcChar8* pszFamily = nullptr;
     int nIndex = 0;
@@ -90,6 +112,7 @@ HFONT CreateFontA(int nHeight, int /*nWidth*/, int /*nEscapement*/, int /*nOrien
     // 2. Open it with FreeType.
     FT_Face face = nullptr;
     if (!pszFile || FT_New_Face(Library(), (const char*)pszFile, nIndex, &face) != 0) {
+        AfxSetError("FreeType cannot open the font file '%s'", pszFile ? (const char*)pszFile : "");
         FcPatternDestroy(match);
         return nullptr;
     }
@@ -102,6 +125,8 @@ HFONT CreateFontA(int nHeight, int /*nWidth*/, int /*nEscapement*/, int /*nOrien
         hFont->nEmHeight =
             int(0.5 + double(nHeight) * face->units_per_EM / (face->ascender - face->descender));
     if (!FT_IS_SCALABLE(face) || FT_Set_Pixel_Sizes(face, 0, FT_UInt(hFont->nEmHeight)) != 0) {
+        AfxSetError("the font '%s' cannot be drawn %d pixels high", hFont->strFamily.c_str(),
+                    hFont->nEmHeight);
         FT_Done_Face(face);
         delete hFont;
         return nullptr;
@@ -150,9 +175,9 @@ BOOL GetGlyphBitmap(HFONT hFont, char32_t cp, GLYPHBITMAP* pGlyph) {
 
 BOOL AfxFindTextFont(LPCSTR lpszText, AFX_TEXTFONT* pFont) {
     if (!FcInit())
-        return FALSE;
+        return AfxSetError("fontconfig cannot be set up");
     // The text's characters, without the white space that every face has.
-    const std::string text = AfxGbkToUtf8(lpszText);
+    const std::string text = plat::GbkToUtf8(lpszText);
     FcCharSet* pNeeded = FcCharSetCreate();
     const FcChar8* p = reinterpret_cast<const FcChar8*>(text.c_str());
     int nLeft = int(text.size());
@@ -187,5 +212,5 @@ BOOL AfxFindTextFont(LPCSTR lpszText, AFX_TEXTFONT* pFont) {
     if (match)
         FcPatternDestroy(match);
     FcCharSetDestroy(pNeeded);
-    return bFound;
+    return bFound ? TRUE : AfxSetError("fontconfig has no font to offer");
 }

@@ -19,8 +19,9 @@ enum : DWORD { DEFAULT_PITCH = 0, FF_MODERN = 0x30 };
 // synthesised where fontconfig says the face lacks it; GB2312_CHARSET asks for a face that
 // covers simplified Chinese, any other character set for none in particular. The face name is
 // in the Chinese code page (GBK). Width, escapement, orientation, underline, strike-out and the
-// precision, quality and pitch hints are accepted and not realised. Returns null when no font
-// at all can be had. A font lives until the process ends.
+// precision, quality and pitch hints are accepted and not realised. Returns null, with the
+// reason kept (platform/ErrorText.h), when no font at all can be had. A font lives until the
+// process ends.
 HFONT CreateFontA(int nHeight, int nWidth, int nEscapement, int nOrientation, int fnWeight,
                   DWORD fdwItalic, DWORD fdwUnderline, DWORD fdwStrikeOut, DWORD fdwCharSet,
                   DWORD fdwOutputPrecision, DWORD fdwClipPrecision, DWORD fdwQuality,

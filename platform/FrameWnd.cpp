@@ -1,17 +1,27 @@
-#include "platform/ErrorText.h"
+#include "platform/FrameWnd.h"
+
 #include "platform/WinApp.h"
 #include "platform/internal/ErrorText.h"
-#include "platform/internal/WindowObject.h"
-#include "res/Version.h"
-
-#include <cstdio>
+#include "platform/internal/MessagePump.h"
+#include "platform/internal/Report.h"
+#include "platform/internal/Window.h"
 
 namespace {
 // The frame whose Create is running. A frame whose window is destroyed while it is being
 // created is deleted only when Create returns, so its creation code never runs on a deleted
-// object.
-CFrameWnd* g_pCreating = nullptr;
-BOOL g_bDestroyedInCreate = FALSE;
+// object. It lasts only as long as a Create, so it has no reset.
+struct CFrameWndState {
+    CFrameWnd* m_pCreating = nullptr;
+    BOOL m_bDestroyedInCreate = FALSE;
+};
+CFrameWndState g_frameWnd;
+
+// The application's main window, where a close request goes.
+HWND MainWindowHandle() {
+    const CWinApp* pApp = AfxGetApp();
+    const CWnd* pMainWnd = pApp ? pApp->m_pMainWnd : nullptr;
+    return pMainWnd ? pMainWnd->m_hWnd : nullptr;
+}
 } // namespace
 
 const CRuntimeClass CFrameWnd::classCFrameWnd = {"CFrameWnd", &CWnd::classCWnd};
@@ -50,30 +60,33 @@ BOOL CFrameWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyl
         PostNcDestroy();
         return FALSE;
     }
+    // The program's main window is one of its frames: the pump learns where to find it, for the
+    // close requests.
+    plat::SetMainWindowSource(MainWindowHandle);
     // The reasons kept from here on are this window's.
-    AfxSetErrorText(nullptr);
-    HWND hWnd = AfxCreateWindowObject(cs, this);
+    plat::ClearError();
+    HWND hWnd =
+        plat::CreateWindowObject(cs.lpszName, cs.x, cs.y, cs.cx, cs.cy, cs.style, AfxWndProc);
     if (!hWnd) {
         // Not even a window: the program cannot go on.
-        std::fprintf(stderr, "%s: cannot create a window: %s\n", RADARSCENE_PROGRAM,
-                     AfxGetErrorText());
+        plat::Report("cannot create a window: %s", plat::ErrorText());
         AfxPostQuitMessage(1);
         PostNcDestroy();
         return FALSE;
     }
-    m_hWnd = hWnd;
+    Attach(hWnd);
 
     // The creation message: the frame sets up its client area.
-    CFrameWnd* pPrevious = g_pCreating;
-    const BOOL bPreviousDestroyed = g_bDestroyedInCreate;
-    g_pCreating = this;
-    g_bDestroyedInCreate = FALSE;
+    CFrameWnd* pPrevious = g_frameWnd.m_pCreating;
+    const BOOL bPreviousDestroyed = g_frameWnd.m_bDestroyedInCreate;
+    g_frameWnd.m_pCreating = this;
+    g_frameWnd.m_bDestroyedInCreate = FALSE;
     BOOL bCreated = OnCreateClient(&cs, pContext);
-    if (!bCreated && !g_bDestroyedInCreate)
+    if (!bCreated && !g_frameWnd.m_bDestroyedInCreate)
         ::DestroyWindow(hWnd);
-    const BOOL bDestroyed = g_bDestroyedInCreate;
-    g_pCreating = pPrevious;
-    g_bDestroyedInCreate = bPreviousDestroyed;
+    const BOOL bDestroyed = g_frameWnd.m_bDestroyedInCreate;
+    g_frameWnd.m_pCreating = pPrevious;
+    g_frameWnd.m_bDestroyedInCreate = bPreviousDestroyed;
     if (!bCreated || bDestroyed) {
         PostNcDestroy();
         return FALSE;
@@ -109,11 +122,9 @@ void CFrameWnd::OnNcDestroy() {
         pApp->m_pMainWnd = nullptr;
     }
     Default();
-    if (AfxIsWindow(m_hWnd))
-        m_hWnd->pWnd = nullptr;
-    m_hWnd = nullptr;
-    if (this == g_pCreating)
-        g_bDestroyedInCreate = TRUE;
+    Detach();
+    if (this == g_frameWnd.m_pCreating)
+        g_frameWnd.m_bDestroyedInCreate = TRUE;
     else
         PostNcDestroy();
 }

@@ -3,23 +3,23 @@
 // check the request and record the choice; the context is SDL's.
 #include "platform/GlContext.h"
 
-#include "platform/HostWindow.h"
+#include "platform/ErrorText.h"
 #include "platform/Seams.h"
-#include "platform/internal/ErrorText.h"
+#include "platform/internal/DeviceContexts.h"
+#include "platform/internal/HostWindow.h"
+#include "platform/internal/Video.h"
 #include "platform/internal/WindowConnection.h"
-#include "platform/internal/WindowObject.h"
+#include "platform/internal/WindowList.h"
 #include "platform/internal/X11.h"
 
 #include <GL/gl.h>
-#include <algorithm>
+#include <SDL.h>
+
+struct HGLRC__ {
+    SDL_GLContext context;
+};
 
 namespace {
-std::vector<HDC> g_dcs;
-
-BOOL IsDc(HDC hDC) {
-    return hDC && std::find(g_dcs.begin(), g_dcs.end(), hDC) != g_dcs.end();
-}
-
 // What SDL can give: an RGBA, OpenGL, window surface.
 BOOL Supported(const PIXELFORMATDESCRIPTOR* ppfd) {
     const DWORD dwNeeded = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
@@ -28,31 +28,21 @@ BOOL Supported(const PIXELFORMATDESCRIPTOR* ppfd) {
 } // namespace
 
 HDC GetDC(HWND hWnd) {
-    if (AfxStepFails(AFX_STEP_GETDC) || !AfxIsWindow(hWnd))
+    if (seam::StepFails(seam::STEP_GETDC) || !plat::IsWindow(hWnd))
         return nullptr;
-    HDC hDC = new HDC__{hWnd->pWindow};
-    g_dcs.push_back(hDC);
-    return hDC;
+    return plat::NewDc(hWnd->pWindow);
 }
 
 int ReleaseDC(HWND, HDC hDC) {
-    const BOOL bFails = AfxStepFails(AFX_STEP_RELEASEDC);
-    if (!IsDc(hDC))
+    const BOOL bFails = seam::StepFails(seam::STEP_RELEASEDC);
+    if (!plat::IsDc(hDC))
         return 0;
-    g_dcs.erase(std::remove(g_dcs.begin(), g_dcs.end(), hDC), g_dcs.end());
-    delete hDC;
+    plat::FreeDc(hDC);
     return bFails ? 0 : 1;
 }
 
-// A window that goes takes its device contexts' surface with it.
-void AfxForgetWindowDcs(SDL_Window* pWindow) {
-    for (HDC hDC : g_dcs)
-        if (hDC->pWindow == pWindow)
-            hDC->pWindow = nullptr;
-}
-
 int ChoosePixelFormat(HDC hDC, const PIXELFORMATDESCRIPTOR* ppfd) {
-    if (AfxStepFails(AFX_STEP_CHOOSEPIXELFORMAT) || !IsDc(hDC) || !Supported(ppfd))
+    if (seam::StepFails(seam::STEP_CHOOSEPIXELFORMAT) || !plat::IsDc(hDC) || !Supported(ppfd))
         return 0;
     // A window that the display could not give an OpenGL visual has no format to offer.
     if (!hDC->pWindow || !(SDL_GetWindowFlags(hDC->pWindow) & SDL_WINDOW_OPENGL))
@@ -61,20 +51,20 @@ int ChoosePixelFormat(HDC hDC, const PIXELFORMATDESCRIPTOR* ppfd) {
 }
 
 BOOL SetPixelFormat(HDC hDC, int iPixelFormat, const PIXELFORMATDESCRIPTOR* ppfd) {
-    if (AfxStepFails(AFX_STEP_SETPIXELFORMAT) || !IsDc(hDC) || iPixelFormat != 1 ||
+    if (seam::StepFails(seam::STEP_SETPIXELFORMAT) || !plat::IsDc(hDC) || iPixelFormat != 1 ||
         !Supported(ppfd))
         return FALSE;
     return TRUE;
 }
 
 HGLRC wglCreateContext(HDC hDC) {
-    if (AfxStepFails(AFX_STEP_CREATECONTEXT) || !IsDc(hDC) || !hDC->pWindow)
+    if (seam::StepFails(seam::STEP_CREATECONTEXT) || !plat::IsDc(hDC) || !hDC->pWindow)
         return nullptr;
     SDL_Window* pPreviousWindow = SDL_GL_GetCurrentWindow();
     SDL_GLContext previous = SDL_GL_GetCurrentContext();
     SDL_GLContext context = SDL_GL_CreateContext(hDC->pWindow);
     if (!context) {
-        AfxSetErrorText(SDL_GetError());
+        AfxSetError("%s", SDL_GetError());
         return nullptr;
     }
     // Making a context is not making it current: the thread keeps the one it had.
@@ -84,27 +74,25 @@ HGLRC wglCreateContext(HDC hDC) {
 
 BOOL wglMakeCurrent(HDC hDC, HGLRC hRC) {
     if (!hRC) {
-        const BOOL bFails = AfxStepFails(AFX_STEP_RELEASECURRENT);
-        if (AfxIsHostWindow(SDL_GL_GetCurrentWindow()))
-            AfxEndHostPicture();
+        const BOOL bFails = seam::StepFails(seam::STEP_RELEASECURRENT);
+        if (plat::IsHostWindow(SDL_GL_GetCurrentWindow()))
+            plat::EndHostPicture();
         SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), nullptr);
         return !bFails;
     }
-    if (AfxStepFails(AFX_STEP_MAKECURRENT) || !IsDc(hDC) || !hDC->pWindow)
+    if (seam::StepFails(seam::STEP_MAKECURRENT) || !plat::IsDc(hDC) || !hDC->pWindow)
         return FALSE;
-    if (SDL_GL_MakeCurrent(hDC->pWindow, hRC->context) != 0) {
-        AfxSetErrorText(SDL_GetError());
-        return FALSE;
-    }
+    if (SDL_GL_MakeCurrent(hDC->pWindow, hRC->context) != 0)
+        return AfxSetError("%s", SDL_GetError());
     // The frame loop paces the frames; the swap does not wait for the display.
     SDL_GL_SetSwapInterval(0);
-    if (AfxIsHostWindow(hDC->pWindow))
-        AfxBeginHostPicture();
+    if (plat::IsHostWindow(hDC->pWindow))
+        plat::BeginHostPicture();
     return TRUE;
 }
 
 BOOL wglDeleteContext(HGLRC hRC) {
-    const BOOL bFails = AfxStepFails(AFX_STEP_DELETECONTEXT);
+    const BOOL bFails = seam::StepFails(seam::STEP_DELETECONTEXT);
     if (!hRC)
         return FALSE;
     SDL_GL_DeleteContext(hRC->context);
@@ -113,28 +101,28 @@ BOOL wglDeleteContext(HGLRC hRC) {
 }
 
 BOOL SwapBuffers(HDC hDC) {
-    if (!IsDc(hDC) || !hDC->pWindow)
+    if (!plat::IsDc(hDC) || !hDC->pWindow)
         return FALSE;
-    if (AfxIsHostWindow(hDC->pWindow)) {
-        AfxPresentHostPicture(hDC->pWindow);
+    seam::NotifySwap();
+    if (plat::IsHostWindow(hDC->pWindow)) {
+        plat::PresentHostPicture(hDC->pWindow);
     } else {
         SDL_GL_SwapWindow(hDC->pWindow);
-        AfxWindowConnectionRead();
+        plat::WindowConnectionRead();
     }
-    AfxNotifySwap();
     return TRUE;
 }
 
 BOOL AfxGetGlInfo(AFX_GLINFO* pInfo) {
-    if (!AfxInitPlatform())
+    if (!plat::OpenVideo())
         return FALSE;
-    AfxRequestPixelFormat();
+    plat::RequestPixelFormat();
     // SDL's OpenGL set-up asks the server for what a display without a working driver refuses.
-    CX11ErrorTrap trap;
+    plat::x11::CErrorTrap trap;
     SDL_Window* pWindow = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     SDL_GLContext context = pWindow ? SDL_GL_CreateContext(pWindow) : nullptr;
     if (!context) {
-        AfxSetErrorText(SDL_GetError());
+        AfxSetError("%s", SDL_GetError());
         if (pWindow)
             SDL_DestroyWindow(pWindow);
         return FALSE;

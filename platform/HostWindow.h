@@ -1,38 +1,12 @@
 // Drawing into a window that another program owns: the screensaver's (--root) or any host's
-// (--window-id). The frame's window is then that window, wrapped by SDL: the program makes no
-// window of its own, shows no box and changes no display mode. The passes keep drawing the
-// frame's picture at its own size into an offscreen framebuffer, which every buffer swap shows
-// scaled to the window, its aspect kept, between black bars. A close request (the signal the
-// host ends the program with, the window unmapped or destroyed) ends the program within a
-// quarter of a second, also where it comes in the middle of a slow frame.
+// (--window-id). The frame's window is then that window: the program makes no window of its
+// own, shows no box and changes no display mode, and its picture is shown scaled to the window
+// with its aspect kept (internal/HostWindow.h does the drawing).
 #pragma once
 
 #include "platform/WinTypes.h"
-
-struct SDL_Window;
 
 // The X11 id of the window to draw into; called before the frame's window is made.
 void AfxSetHostWindow(DWORD dwWindow);
 // That id, or 0 where the program makes its own windows.
 DWORD AfxGetHostWindow();
-
-// What the platform does with it.
-// Wraps the host window as the window of a frame whose picture is cxPicture by cyPicture
-// pixels; null, with the reason kept, where it cannot be wrapped.
-SDL_Window* AfxWrapHostWindow(int cxPicture, int cyPicture);
-// Whether an SDL window is the wrapped host window.
-BOOL AfxIsHostWindow(const SDL_Window* pWindow);
-// A rendering context has just been made current on the host window: the picture's
-// framebuffer is made (once) and the drawing goes into it.
-void AfxBeginHostPicture();
-// Presents the picture: scaled into the host window, then the buffer swap; the next frame
-// draws into the picture again.
-void AfxPresentHostPicture(SDL_Window* pWindow);
-// The rendering context is about to be given up: the picture's framebuffer goes with it.
-void AfxEndHostPicture();
-// A close request has arrived: in a host's window the program ends, with exit code 0, a quarter
-// of a second from now at the latest, unless the close is taken before. Does nothing for a
-// program with its own windows. Safe in a signal handler.
-void AfxArmCloseDeadline();
-// The close request has been taken: nothing can hold it up any more.
-void AfxDisarmCloseDeadline();

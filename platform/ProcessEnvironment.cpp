@@ -1,9 +1,8 @@
 #include "platform/ProcessEnvironment.h"
 
-#include "platform/internal/ErrorText.h"
+#include "platform/ErrorText.h"
 
 #include <csignal>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -53,12 +52,8 @@ BOOL AfxEnsureDescriptorLimit() {
     }
     if (limit.rlim_cur >= kDescriptorsNeeded)
         return TRUE;
-    char szReason[160];
-    std::snprintf(szReason, sizeof szReason,
-                  "too few file descriptors: the limit is %llu, at least %llu are needed "
-                  "(ulimit -n)",
-                  static_cast<unsigned long long>(limit.rlim_cur),
-                  static_cast<unsigned long long>(kDescriptorsNeeded));
-    AfxSetErrorText(szReason);
-    return FALSE;
+    return AfxSetError("too few file descriptors: the limit is %llu, at least %llu are needed "
+                       "(ulimit -n)",
+                       static_cast<unsigned long long>(limit.rlim_cur),
+                       static_cast<unsigned long long>(kDescriptorsNeeded));
 }

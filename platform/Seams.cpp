@@ -3,53 +3,60 @@
 #include <utility>
 
 namespace {
-AfxClockSource g_clockSource;
-AfxMessageBoxHook g_hookMessageBox;
-BOOL g_bFail[AFX_STEP_COUNT];
-std::vector<AfxStep> g_stepLog;
-std::function<void()> g_swapHook;
+struct CSeamState {
+    seam::ClockSource m_clockSource;
+    seam::MessageBoxHook m_messageBoxHook;
+    BOOL m_bFail[seam::STEP_COUNT] = {};
+    std::vector<seam::Step> m_stepLog;
+    std::function<void()> m_swapHook;
+};
+CSeamState g_seams;
 } // namespace
 
-void AfxSetClockSource(const AfxClockSource* pSource) {
-    g_clockSource = pSource ? *pSource : AfxClockSource();
+void seam::SetClockSource(const ClockSource* pSource) {
+    g_seams.m_clockSource = pSource ? *pSource : ClockSource();
 }
 
-void AfxSetMessageBoxHook(AfxMessageBoxHook hook) {
-    g_hookMessageBox = std::move(hook);
+void seam::SetMessageBoxHook(MessageBoxHook hook) {
+    g_seams.m_messageBoxHook = std::move(hook);
 }
 
-void AfxFailStep(AfxStep step, BOOL bFail) {
-    g_bFail[step] = bFail;
+void seam::FailStep(Step step, BOOL bFail) {
+    g_seams.m_bFail[step] = bFail;
 }
 
-void AfxResetSteps() {
-    for (BOOL& b : g_bFail)
+void seam::ResetSteps() {
+    for (BOOL& b : g_seams.m_bFail)
         b = FALSE;
-    g_stepLog.clear();
+    g_seams.m_stepLog.clear();
 }
 
-const std::vector<AfxStep>& AfxStepLog() {
-    return g_stepLog;
+const std::vector<seam::Step>& seam::StepLog() {
+    return g_seams.m_stepLog;
 }
 
-void AfxSetSwapHook(std::function<void()> hook) {
-    g_swapHook = std::move(hook);
+void seam::SetSwapHook(std::function<void()> hook) {
+    g_seams.m_swapHook = std::move(hook);
 }
 
-const AfxClockSource& AfxGetClockSource() {
-    return g_clockSource;
+void seam::Reset() {
+    g_seams = CSeamState();
 }
 
-const AfxMessageBoxHook& AfxGetMessageBoxHook() {
-    return g_hookMessageBox;
+const seam::ClockSource& seam::GetClockSource() {
+    return g_seams.m_clockSource;
 }
 
-BOOL AfxStepFails(AfxStep step) {
-    g_stepLog.push_back(step);
-    return g_bFail[step];
+const seam::MessageBoxHook& seam::GetMessageBoxHook() {
+    return g_seams.m_messageBoxHook;
 }
 
-void AfxNotifySwap() {
-    if (g_swapHook)
-        g_swapHook();
+BOOL seam::StepFails(Step step) {
+    g_seams.m_stepLog.push_back(step);
+    return g_seams.m_bFail[step];
+}
+
+void seam::NotifySwap() {
+    if (g_seams.m_swapHook)
+        g_seams.m_swapHook();
 }

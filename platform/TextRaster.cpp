@@ -9,7 +9,7 @@ namespace {
 
 // The code points of a GBK string; the converter's UTF-8 is well formed by construction.
 std::u32string DecodeGbk(LPCSTR pszText, int nLength) {
-    const std::string strUtf8 = AfxGbkToUtf8(std::string(pszText, std::size_t(nLength)).c_str());
+    const std::string strUtf8 = plat::GbkToUtf8(std::string(pszText, std::size_t(nLength)).c_str());
     std::u32string text;
     for (std::size_t i = 0; i < strUtf8.size();) {
         const unsigned char lead = static_cast<unsigned char>(strUtf8[i]);

@@ -15,6 +15,6 @@ struct TEXTBITMAP {
 
 // Renders nLength bytes of text in the Chinese code page (GBK) in white on black, the
 // baseline at the font's descent above the bottom row. Glyphs follow each other by their
-// advances, without kerning; ink beyond the extent is cut off. FALSE when there is no font or no
-// text.
+// advances, without kerning; ink beyond the extent is cut off. FALSE when there is no font or the
+// text is null; an empty text gives an empty image.
 BOOL RenderTextBitmap(HFONT hFont, LPCSTR pszText, int nLength, TEXTBITMAP* pBitmap);

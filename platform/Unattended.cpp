@@ -1,17 +1,15 @@
 #include "platform/Unattended.h"
 
-namespace {
-BOOL g_bUnattended = FALSE;
-} // namespace
+#include "platform/internal/Unattended.h"
 
 void AfxBeginUnattended() {
-    g_bUnattended = TRUE;
+    plat::BeginUnattended();
 }
 
 void AfxEndUnattended() {
-    g_bUnattended = FALSE;
+    plat::EndUnattended();
 }
 
 BOOL AfxIsUnattended() {
-    return g_bUnattended;
+    return plat::IsUnattended();
 }

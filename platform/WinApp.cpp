@@ -1,53 +1,77 @@
 #include "platform/WinApp.h"
 
-#include "platform/ErrorText.h"
+#include "platform/internal/CloseRequest.h"
 #include "platform/internal/DisplayKind.h"
-#include "platform/internal/Queue.h"
-#include "platform/internal/WindowObject.h"
+#include "platform/internal/ErrorText.h"
+#include "platform/internal/FullScreen.h"
+#include "platform/internal/MessagePump.h"
+#include "platform/internal/MessageQueue.h"
+#include "platform/internal/Report.h"
+#include "platform/internal/Video.h"
 #include "res/Version.h"
 
+#include <SDL.h>
 #include <atomic>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace {
-CWinApp* g_pApp = nullptr;
+// The application object lives as long as the process, and a stop is noted whenever it comes,
+// so this state has no reset. Constant-initialised, so that it is in place before the
+// application object's constructor runs.
+struct CWinAppState {
+    CWinApp* m_pApp = nullptr;
+    // Set when the process was stopped and has been continued; a lock-free atomic, as the signal
+    // may be handled on any thread.
+    std::atomic<int> m_bContinued{0};
+};
+CWinAppState g_winApp;
+
+const AFX_MSGMAP_ENTRY kAppEntries[] = {{0, nullptr}};
 
 void OnTerminationSignal(int) {
-    AfxRequestClose();
+    plat::RequestClose();
 }
 
-// Set when the process was stopped and has been continued; a lock-free atomic, as the signal may
-// be handled on any thread.
-std::atomic<int> g_bContinued{0};
-
 void OnContinueSignal(int) {
-    g_bContinued = 1;
+    g_winApp.m_bContinued = 1;
 }
 
 // A desktop is never left in a full-screen mode: at exit the desktop's mode comes back.
 void RestoreAtExit() {
-    AfxRestoreDisplayMode();
+    plat::RestoreDisplayMode();
     SDL_Quit();
 }
 
-const AFX_MSGMAP_ENTRY g_appEntries[] = {{0, nullptr}};
+// SIGINT, SIGTERM and SIGHUP close the window as its close box does; SIGCONT is noted. A system
+// call that a signal interrupts is restarted, so that no library on any thread sees it fail with
+// EINTR.
+void InstallSignalHandlers() {
+    struct sigaction action = {};
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    action.sa_handler = OnTerminationSignal;
+    for (int nSignal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(nSignal, &action, nullptr);
+    action.sa_handler = OnContinueSignal;
+    sigaction(SIGCONT, &action, nullptr);
+}
 } // namespace
 
 CWinApp::CWinApp(LPCSTR lpszAppName)
     : m_pMainWnd(nullptr), m_nCmdShow(SW_SHOWNORMAL),
       m_pszAppName(lpszAppName ? lpszAppName : RADARSCENE_APP_NAME) {
-    g_pApp = this;
+    g_winApp.m_pApp = this;
 }
 
 CWinApp::~CWinApp() {
-    if (g_pApp == this)
-        g_pApp = nullptr;
+    if (g_winApp.m_pApp == this)
+        g_winApp.m_pApp = nullptr;
 }
 
 const AFX_MSGMAP* CWinApp::GetThisMessageMap() {
-    static const AFX_MSGMAP messageMap = {nullptr, g_appEntries};
+    static const AFX_MSGMAP messageMap = {nullptr, kAppEntries};
     return &messageMap;
 }
 
@@ -67,14 +91,14 @@ int CWinApp::Run() {
 
 BOOL CWinApp::PumpMessage() {
     MSG msg;
-    if (!AfxGetMessage(&msg))
+    if (!plat::TakeMessage(&msg))
         return FALSE;
-    AfxDispatchMessage(msg);
+    plat::DispatchMessage(msg);
     return TRUE;
 }
 
 int CWinApp::ExitInstance() {
-    return AfxGetQuitCode();
+    return plat::QuitCode();
 }
 
 // The program keeps no settings, so there is nothing to keep under the key: the name is not
@@ -82,52 +106,36 @@ int CWinApp::ExitInstance() {
 void CWinApp::SetRegistryKey(LPCSTR) {}
 
 CWinApp* AfxGetApp() {
-    return g_pApp;
+    return g_winApp.m_pApp;
 }
 
 LPCSTR AfxGetAppName() {
-    return g_pApp ? g_pApp->m_pszAppName : RADARSCENE_APP_NAME;
+    return g_winApp.m_pApp ? g_winApp.m_pApp->m_pszAppName : RADARSCENE_APP_NAME;
 }
 
 BOOL AfxOpenDisplay() {
-    if (AfxInitPlatform())
+    if (plat::OpenVideo())
         return TRUE;
-    const char* pszReason = AfxGetErrorText();
-    const AfxDisplayKind kind = AfxGetDisplayKind();
-    if (kind == AFX_DISPLAY_NONE) {
-        std::fprintf(stderr, "%s: no display: %s\n", RADARSCENE_PROGRAM, pszReason);
+    const char* pszReason = plat::ErrorText();
+    const plat::DisplayKind kind = plat::GetDisplayKind();
+    if (kind == plat::DISPLAY_NONE) {
+        plat::Report("no display: %s", pszReason);
         return FALSE;
     }
-    std::fprintf(stderr, "%s: cannot open %s '%s'%s%s\n", RADARSCENE_PROGRAM,
-                 AfxGetDisplayNoun(kind), AfxGetDisplayName(), *pszReason ? ": " : "", pszReason);
+    plat::Report("cannot open %s '%s'%s%s", plat::DisplayNoun(kind), plat::DisplayName(),
+                 *pszReason ? ": " : "", pszReason);
     return FALSE;
 }
 
-namespace {
-// SIGINT, SIGTERM and SIGHUP close the window as its close box does; SIGCONT is noted. A system
-// call that a signal interrupts is restarted, so that no library on any thread sees it fail with
-// EINTR.
-void InstallSignalHandlers() {
-    struct sigaction action = {};
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    action.sa_handler = OnTerminationSignal;
-    for (int nSignal : {SIGINT, SIGTERM, SIGHUP})
-        sigaction(nSignal, &action, nullptr);
-    action.sa_handler = OnContinueSignal;
-    sigaction(SIGCONT, &action, nullptr);
-}
-} // namespace
-
 BOOL AfxProcessWasContinued() {
-    return g_bContinued.exchange(0) != 0;
+    return g_winApp.m_bContinued.exchange(0) != 0;
 }
 
 int AfxWinMain(int, char**) {
     if (!AfxOpenDisplay())
         return 1;
     std::atexit(RestoreAtExit);
-    AfxPrepareCloseRequests();
+    plat::PrepareCloseRequests();
     InstallSignalHandlers();
 
     CWinApp* pApp = AfxGetApp();

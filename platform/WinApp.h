@@ -1,10 +1,11 @@
-// Application object and the thread's message pump.
+// The application object and the platform's entry.
 #pragma once
 
-#include "platform/Wnd.h"
+#include "platform/MessageMap.h"
+#include "platform/Messages.h"
+#include "platform/WinTypes.h"
 
-// Removal flags of PeekMessage.
-enum : UINT { PM_NOREMOVE = 0x0000, PM_REMOVE = 0x0001 };
+class CWnd;
 
 // The one application object of the process.
 class CWinApp {
@@ -33,19 +34,6 @@ public:
 };
 
 CWinApp* AfxGetApp();
-
-// Posts the quit request with the exit code.
-void AfxPostQuitMessage(int nExitCode);
-
-// Reports whether a message waits for this thread (posted messages, window-system events, due
-// timers); with PM_NOREMOVE nothing is taken.
-BOOL PeekMessage(MSG* lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
-// Blocks until a message arrives or the next timer falls due.
-BOOL WaitMessage();
-// The same, but for dwMilliseconds at most; FALSE when the time passed with nothing to take.
-BOOL AfxWaitMessageTimeout(DWORD dwMilliseconds);
-// The same, to the microsecond.
-BOOL AfxWaitMessageMicroseconds(DWORD dwMicroseconds);
 
 // The application's name: the application object's, or the program's own before there is one.
 LPCSTR AfxGetAppName();

@@ -33,6 +33,17 @@ typedef struct HDC__* HDC;
 typedef struct HGLRC__* HGLRC;
 typedef struct HFONT__* HFONT;
 
+// A message as the queue holds it and the pump dispatches it.
+struct MSG {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+// The procedure that a window's messages are dispatched to.
+typedef LRESULT (*WNDPROC)(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
 struct POINT {
     int x;
     int y;

@@ -1,22 +1,42 @@
 #include "platform/Wnd.h"
 
-#include "platform/HostWindow.h"
 #include "platform/Seams.h"
+#include "platform/WinApp.h"
+#include "platform/internal/HostWindow.h"
 #include "platform/internal/MessageBox.h"
-#include "platform/internal/Queue.h"
+#include "platform/internal/MessagePump.h"
+#include "platform/internal/MessageQueue.h"
 #include "platform/internal/TimerPump.h"
-#include "platform/internal/WindowObject.h"
+#include "platform/internal/Window.h"
+#include "platform/internal/WindowList.h"
 
+#include <SDL.h>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
-// Window objects alive now: a handler may delete its own object (the close path does), and
-// the dispatcher must not touch it afterwards.
-std::vector<const CWnd*> g_liveObjects;
+// The window objects and their windows come and go together, so this state has no reset.
+struct CWndState {
+    // Window objects alive now: a handler may delete its own object (the close path does), and
+    // the dispatcher must not touch it afterwards.
+    std::vector<const CWnd*> m_liveObjects;
+    // The object attached to each window that has one.
+    std::vector<std::pair<HWND, CWnd*>> m_handleMap;
+};
+CWndState g_wnd;
 
 BOOL IsLive(const CWnd* pWnd) {
-    return std::find(g_liveObjects.begin(), g_liveObjects.end(), pWnd) != g_liveObjects.end();
+    const std::vector<const CWnd*>& live = g_wnd.m_liveObjects;
+    return std::find(live.begin(), live.end(), pWnd) != live.end();
+}
+
+// Forgets the object attached to a window.
+void ForgetHandle(HWND hWnd) {
+    std::vector<std::pair<HWND, CWnd*>>& map = g_wnd.m_handleMap;
+    map.erase(std::remove_if(map.begin(), map.end(),
+                             [hWnd](const std::pair<HWND, CWnd*>& e) { return e.first == hWnd; }),
+              map.end());
 }
 
 // The window system's own handling of a message that no handler took.
@@ -33,13 +53,13 @@ LRESULT DefWindowProc(const MSG& msg) {
     }
 }
 
-const AFX_MSGMAP_ENTRY g_wndEntries[] = {{0, nullptr}};
+const AFX_MSGMAP_ENTRY kWndEntries[] = {{0, nullptr}};
 } // namespace
 
 const CRuntimeClass CWnd::classCWnd = {"CWnd", nullptr};
 
 const AFX_MSGMAP* CWnd::GetThisMessageMap() {
-    static const AFX_MSGMAP messageMap = {nullptr, g_wndEntries};
+    static const AFX_MSGMAP messageMap = {nullptr, kWndEntries};
     return &messageMap;
 }
 
@@ -51,19 +71,15 @@ const CRuntimeClass* CWnd::GetRuntimeClass() const {
 }
 
 CWnd::CWnd() : m_hWnd(nullptr), m_pCurrentMsg(nullptr) {
-    g_liveObjects.push_back(this);
+    g_wnd.m_liveObjects.push_back(this);
 }
 
 CWnd::~CWnd() {
-    g_liveObjects.erase(std::remove(g_liveObjects.begin(), g_liveObjects.end(), this),
-                        g_liveObjects.end());
+    std::vector<const CWnd*>& live = g_wnd.m_liveObjects;
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
     // An object deleted with its window still there takes the window with it, silently.
-    if (AfxIsWindow(m_hWnd)) {
-        HWND hWnd = m_hWnd;
-        hWnd->pWnd = nullptr;
-        m_hWnd = nullptr;
-        ::DestroyWindow(hWnd);
-    }
+    if (::IsWindow(m_hWnd))
+        ::DestroyWindow(Detach());
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -74,9 +90,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                 return e->pfn(this, msg);
     if (message == WM_NCDESTROY) {
         // The last message of the window: the object lets go of it.
-        if (AfxIsWindow(m_hWnd))
-            m_hWnd->pWnd = nullptr;
-        m_hWnd = nullptr;
+        Detach();
         PostNcDestroy();
         return 0;
     }
@@ -96,10 +110,35 @@ LRESULT AfxCallWndProc(CWnd* pWnd, const MSG& msg) {
     return lResult;
 }
 
+LRESULT AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    CWnd* pWnd = CWnd::FromHandle(hWnd);
+    return pWnd ? AfxCallWndProc(pWnd, MSG{hWnd, message, wParam, lParam}) : 0;
+}
+
 void CWnd::PostNcDestroy() {}
 
 CWnd* CWnd::FromHandle(HWND hWnd) {
-    return AfxIsWindow(hWnd) ? hWnd->pWnd : nullptr;
+    if (!plat::IsWindow(hWnd))
+        return nullptr;
+    for (const std::pair<HWND, CWnd*>& e : g_wnd.m_handleMap)
+        if (e.first == hWnd)
+            return e.second;
+    return nullptr;
+}
+
+BOOL CWnd::Attach(HWND hWndNew) {
+    if (!plat::IsWindow(hWndNew))
+        return FALSE;
+    m_hWnd = hWndNew;
+    g_wnd.m_handleMap.emplace_back(hWndNew, this);
+    return TRUE;
+}
+
+HWND CWnd::Detach() {
+    const HWND hWnd = m_hWnd;
+    ForgetHandle(hWnd);
+    m_hWnd = nullptr;
+    return hWnd;
 }
 
 BOOL CWnd::ShowWindow(int nCmdShow) {
@@ -125,7 +164,7 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 int CWnd::MessageBox(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType) {
-    return AfxShowMessageBox(m_hWnd, lpszText, lpszCaption, nType);
+    return ::MessageBox(m_hWnd, lpszText, lpszCaption, nType);
 }
 
 void CWnd::InvalidateRect(const RECT* lpRect, BOOL bErase) {
@@ -141,15 +180,16 @@ BOOL CWnd::IsChild(const CWnd* pWnd) const {
 }
 
 int MessageBox(HWND hWnd, LPCSTR lpszText, LPCSTR lpszCaption, UINT uType) {
-    return AfxShowMessageBox(hWnd, lpszText, lpszCaption, uType);
+    // A box without a caption of its own shows the application's name.
+    return plat::ShowMessageBox(hWnd, lpszText, lpszCaption ? lpszCaption : AfxGetAppName(), uType);
 }
 
 BOOL IsWindow(HWND hWnd) {
-    return AfxIsWindow(hWnd);
+    return plat::IsWindow(hWnd);
 }
 
 BOOL ShowWindow(HWND hWnd, int nCmdShow) {
-    if (!AfxIsWindow(hWnd))
+    if (!plat::IsWindow(hWnd))
         return FALSE;
     const BOOL bWasVisible = hWnd->bVisible;
     if (nCmdShow == SW_HIDE) {
@@ -157,7 +197,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
         hWnd->bVisible = FALSE;
     } else {
         // Another program's window is shown and stacked as that program wants.
-        if (!AfxIsHostWindow(hWnd->pWindow)) {
+        if (!plat::IsHostWindow(hWnd->pWindow)) {
             SDL_ShowWindow(hWnd->pWindow);
             SDL_RaiseWindow(hWnd->pWindow);
         }
@@ -168,52 +208,50 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
 }
 
 BOOL UpdateWindow(HWND hWnd) {
-    if (!AfxIsWindow(hWnd))
+    if (!plat::IsWindow(hWnd))
         return FALSE;
     if (hWnd->bVisible && hWnd->bInvalid)
-        AfxDispatchMessage(MSG{hWnd, WM_PAINT, 0, 0});
+        plat::DispatchMessage(MSG{hWnd, WM_PAINT, 0, 0});
     return TRUE;
 }
 
 BOOL DestroyWindow(HWND hWnd) {
-    if (!AfxIsWindow(hWnd))
+    if (!plat::IsWindow(hWnd))
         return FALSE;
-    const BOOL bFails = AfxStepFails(AFX_STEP_DESTROYWINDOW);
-    AfxKillWindowTimers(hWnd);
-    AfxPurgeWindowMessages(hWnd);
-    if (CWnd* pWnd = hWnd->pWnd)
+    const BOOL bFails = seam::StepFails(seam::STEP_DESTROYWINDOW);
+    plat::KillWindowTimers(hWnd);
+    plat::PurgeWindowMessages(hWnd);
+    if (CWnd* pWnd = CWnd::FromHandle(hWnd))
         AfxCallWndProc(pWnd, MSG{hWnd, WM_DESTROY, 0, 0});
-    if (CWnd* pWnd = AfxIsWindow(hWnd) ? hWnd->pWnd : nullptr)
+    if (CWnd* pWnd = CWnd::FromHandle(hWnd))
         AfxCallWndProc(pWnd, MSG{hWnd, WM_NCDESTROY, 0, 0});
-    if (AfxIsWindow(hWnd)) {
-        // Messages that the two handlers posted to the window die with it.
-        AfxKillWindowTimers(hWnd);
-        AfxPurgeWindowMessages(hWnd);
-        AfxFreeWindowObject(hWnd);
+    if (plat::IsWindow(hWnd)) {
+        // Messages that the two handlers posted to the window die with it, and so does an object
+        // that kept hold of it.
+        plat::KillWindowTimers(hWnd);
+        plat::PurgeWindowMessages(hWnd);
+        ForgetHandle(hWnd);
+        plat::FreeWindowObject(hWnd);
     }
     return !bFails;
 }
 
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!hWnd) {
-        AfxQueueMessage(nullptr, message, wParam, lParam, FALSE);
-        return TRUE;
-    }
-    if (!AfxIsWindow(hWnd))
+    if (hWnd && !plat::IsWindow(hWnd))
         return FALSE;
-    AfxQueueMessage(hWnd, message, wParam, lParam, FALSE);
+    plat::QueueMessage(hWnd, message, wParam, lParam, FALSE);
     return TRUE;
 }
 
 BOOL InvalidateRect(HWND hWnd, const RECT*, BOOL) {
-    if (!AfxIsWindow(hWnd))
+    if (!plat::IsWindow(hWnd))
         return FALSE;
     hWnd->bInvalid = TRUE;
     return TRUE;
 }
 
 BOOL ValidateRect(HWND hWnd, const RECT*) {
-    if (!AfxIsWindow(hWnd))
+    if (!plat::IsWindow(hWnd))
         return FALSE;
     hWnd->bInvalid = FALSE;
     return TRUE;
@@ -225,7 +263,7 @@ BOOL IsChild(HWND, HWND) {
 }
 
 BOOL GetClientRect(HWND hWnd, RECT* lpRect) {
-    if (!AfxIsWindow(hWnd))
+    if (!plat::IsWindow(hWnd))
         return FALSE;
     int w = 0, h = 0;
     SDL_GetWindowSize(hWnd->pWindow, &w, &h);

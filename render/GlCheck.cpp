@@ -1,7 +1,8 @@
 #include "render/GlCheck.h"
 
+#include "platform/Report.h"
+
 #include <GL/gl.h>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -41,7 +42,7 @@ void CheckPassErrors(int nPass) {
         if (s_bReported[nKind])
             continue;
         s_bReported[nKind] = true;
-        std::fprintf(stderr, "radarscene: OpenGL error 0x%04X (%s) in pass %d\n", nError,
-                     nKind < kKinds ? kErrorNames[nKind] : "unknown", nPass);
+        AfxReport("OpenGL error 0x%04X (%s) in pass %d", nError,
+                  nKind < kKinds ? kErrorNames[nKind] : "unknown", nPass);
     }
 }

@@ -1,10 +1,10 @@
 #include "render/TextOverlay.h"
 
 #include "platform/Font.h"
+#include "platform/Report.h"
 #include "platform/TextRaster.h"
 
 #include <GL/gl.h>
-#include <cstdio>
 #include <cstring>
 
 // The overlay and its font are made during static initialisation, before the application
@@ -23,7 +23,7 @@ CTextOverlay::CTextOverlay()
     // Without any font the program still runs; the signature is simply not drawn. stdio is
     // used because the C++ streams may not exist yet this early.
     if (!m_hLargeFont)
-        std::fputs("radarscene: no font found; the signature text is not shown\n", stderr);
+        AfxReport("no font found; the signature text is not shown");
 }
 
 void CTextOverlay::DrawSignature() {

@@ -9,7 +9,7 @@ constexpr unsigned int kKeycodeN = 49 + 8;
 
 // The Latin letter a key gives: the one it writes, or the one in its place on a US keyboard
 // where it writes none; 0 where it has neither.
-unsigned int LatinLetter(const AFX_BOXKEY& key) {
+unsigned int LatinLetter(const plat::BOXKEY& key) {
     const unsigned int nKeyval = gdk_keyval_to_lower(key.nKeyval);
     if (nKeyval >= GDK_KEY_a && nKeyval <= GDK_KEY_z)
         return nKeyval;
@@ -21,7 +21,7 @@ unsigned int LatinLetter(const AFX_BOXKEY& key) {
 }
 } // namespace
 
-int AfxBoxAnswerForKey(UINT nType, const AFX_BOXKEY& key, const AFX_BOXMNEMONICS& mnemonics) {
+int plat::BoxAnswerForKey(UINT nType, const BOXKEY& key, const BOXMNEMONICS& mnemonics) {
     if ((nType & MB_TYPEMASK) != MB_YESNO || key.bCtrlOrAlt)
         return 0;
     const unsigned int nKeyval = gdk_keyval_to_lower(key.nKeyval);

@@ -6,14 +6,16 @@
 
 // The key as GDK reports it: its keyval, its hardware keycode (evdev's number plus 8, on X11 and
 // Wayland alike) and whether Ctrl or Alt was held.
-struct AFX_BOXKEY {
+namespace plat {
+
+struct BOXKEY {
     unsigned int nKeyval;
     unsigned int nKeycode;
     BOOL bCtrlOrAlt;
 };
 
 // The buttons' underlined letters as lower-case keyvals, 0 where a label has none.
-struct AFX_BOXMNEMONICS {
+struct BOXMNEMONICS {
     unsigned int nYes;
     unsigned int nNo;
 };
@@ -22,4 +24,6 @@ struct AFX_BOXMNEMONICS {
 // answers without a modifier: its own letter where that is a button's underlined one, else Y or
 // N where it writes them, else where it writes no Latin letter (a Cyrillic or Greek layout) by
 // the Latin letter in its place on a US keyboard, as the main window takes its letter keys.
-int AfxBoxAnswerForKey(UINT nType, const AFX_BOXKEY& key, const AFX_BOXMNEMONICS& mnemonics);
+int BoxAnswerForKey(UINT nType, const BOXKEY& key, const BOXMNEMONICS& mnemonics);
+
+} // namespace plat

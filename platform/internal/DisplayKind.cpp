@@ -21,12 +21,12 @@ BOOL BeginsWithDriver(const char* pszList, const char* pszDriver) {
 }
 
 // The kind of a driver, or of the first one of a list.
-AfxDisplayKind KindOfDriver(const char* pszDriver) {
+plat::DisplayKind KindOfDriver(const char* pszDriver) {
     if (BeginsWithDriver(pszDriver, "x11"))
-        return AFX_DISPLAY_X11;
+        return plat::DISPLAY_X11;
     if (BeginsWithDriver(pszDriver, "wayland"))
-        return AFX_DISPLAY_WAYLAND;
-    return AFX_DISPLAY_OTHER;
+        return plat::DISPLAY_WAYLAND;
+    return plat::DISPLAY_OTHER;
 }
 
 // The driver SDL opened, null while its video is not open.
@@ -35,57 +35,57 @@ const char* OpenedDriver() {
 }
 } // namespace
 
-AfxDisplayKind AfxGetDisplayKind() {
+plat::DisplayKind plat::GetDisplayKind() {
     if (const char* pszOpened = OpenedDriver())
         return KindOfDriver(pszOpened);
     if (const char* pszDriver = Named("SDL_VIDEODRIVER"))
         return KindOfDriver(pszDriver);
     if (Named("DISPLAY"))
-        return AFX_DISPLAY_X11;
+        return DISPLAY_X11;
     if (Named("WAYLAND_DISPLAY"))
-        return AFX_DISPLAY_WAYLAND;
-    return AFX_DISPLAY_NONE;
+        return DISPLAY_WAYLAND;
+    return DISPLAY_NONE;
 }
 
-const char* AfxGetDisplayName() {
+const char* plat::DisplayName() {
     const char* pszName = nullptr;
-    switch (AfxGetDisplayKind()) {
-    case AFX_DISPLAY_X11:
+    switch (GetDisplayKind()) {
+    case DISPLAY_X11:
         pszName = Named("DISPLAY");
         break;
-    case AFX_DISPLAY_WAYLAND:
+    case DISPLAY_WAYLAND:
         // The Wayland library connects to its default where the variable names none.
         pszName = Named("WAYLAND_DISPLAY");
         if (!pszName)
             pszName = "wayland-0";
         break;
-    case AFX_DISPLAY_OTHER:
+    case DISPLAY_OTHER:
         pszName = OpenedDriver();
         if (!pszName)
             pszName = Named("SDL_VIDEODRIVER");
         break;
-    case AFX_DISPLAY_NONE:
+    case DISPLAY_NONE:
         break;
     }
     return pszName ? pszName : "";
 }
 
-const char* AfxGetDisplayBackend(AfxDisplayKind kind) {
+const char* plat::DisplayBackend(DisplayKind kind) {
     switch (kind) {
-    case AFX_DISPLAY_X11:
+    case DISPLAY_X11:
         return "x11";
-    case AFX_DISPLAY_WAYLAND:
+    case DISPLAY_WAYLAND:
         return "wayland";
     default:
         return nullptr;
     }
 }
 
-const char* AfxGetDisplayNoun(AfxDisplayKind kind) {
+const char* plat::DisplayNoun(DisplayKind kind) {
     switch (kind) {
-    case AFX_DISPLAY_X11:
+    case DISPLAY_X11:
         return "display";
-    case AFX_DISPLAY_WAYLAND:
+    case DISPLAY_WAYLAND:
         return "Wayland display";
     default:
         return "video driver";

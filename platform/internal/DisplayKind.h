@@ -2,17 +2,19 @@
 // windows and GTK's boxes always meet on the same one.
 #pragma once
 
-enum AfxDisplayKind {
+namespace plat {
+
+enum DisplayKind {
     // Nothing names a display: neither DISPLAY nor WAYLAND_DISPLAY is set, nor SDL_VIDEODRIVER.
-    AFX_DISPLAY_NONE,
+    DISPLAY_NONE,
     // An X server, named by DISPLAY. Preferred where WAYLAND_DISPLAY is set too (Xwayland): only
     // an X11 box can be made transient for the program's windows.
-    AFX_DISPLAY_X11,
+    DISPLAY_X11,
     // A Wayland compositor, named by WAYLAND_DISPLAY.
-    AFX_DISPLAY_WAYLAND,
+    DISPLAY_WAYLAND,
     // Another of SDL's drivers, asked for by SDL_VIDEODRIVER (the tests' offscreen driver): its
     // windows are on no desktop, and the boxes have none to be shown on.
-    AFX_DISPLAY_OTHER,
+    DISPLAY_OTHER,
 };
 
 // The window system in use. Once SDL's video is open it is the driver SDL opened, which may be
@@ -20,14 +22,16 @@ enum AfxDisplayKind {
 // try: SDL_VIDEODRIVER, where it is set, by the first driver it lists (x11, wayland or
 // another); otherwise DISPLAY, then WAYLAND_DISPLAY. An empty variable names nothing. Asked
 // afresh at every call.
-AfxDisplayKind AfxGetDisplayKind();
+DisplayKind GetDisplayKind();
 // The name of the display in use, as its variable gives it (the Wayland library's default
 // "wayland-0" where WAYLAND_DISPLAY is unset; the driver's name for another driver); empty
 // where there is none.
-const char* AfxGetDisplayName();
+const char* DisplayName();
 // The name that SDL's video driver and GDK's backend both give the window system: "x11" or
 // "wayland"; null for no display and another driver.
-const char* AfxGetDisplayBackend(AfxDisplayKind kind);
+const char* DisplayBackend(DisplayKind kind);
 // What the program's messages call a display of the kind: "display" (X11), "Wayland display"
 // or "video driver".
-const char* AfxGetDisplayNoun(AfxDisplayKind kind);
+const char* DisplayNoun(DisplayKind kind);
+
+} // namespace plat

@@ -2,7 +2,7 @@
 
 #include "platform/WinTypes.h"
 #include "platform/internal/DisplayKind.h"
-#include "res/Version.h"
+#include "platform/internal/Report.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,20 +46,19 @@ GLogWriterOutput OnLogRecord(GLogLevelFlags level, const GLogField* pFields, gsi
     const GLogLevelFlags complaints = GLogLevelFlags(G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL |
                                                      G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE);
     if ((level & complaints) && IsFromGdk(pFields, nFields) && IsBoxConnectionLost())
-        AfxExitOnLostDisplay();
+        plat::ExitOnLostDisplay();
     return g_log_writer_default(level, pFields, nFields, pData);
 }
 #endif
 } // namespace
 
-void AfxExitOnLostDisplay() {
-    std::fprintf(stderr, "%s: lost the connection to the %s '%s'\n", RADARSCENE_PROGRAM,
-                 AfxGetDisplayNoun(AfxGetDisplayKind()), AfxGetDisplayName());
+void plat::ExitOnLostDisplay() {
+    Report("lost the connection to the %s '%s'", DisplayNoun(GetDisplayKind()), DisplayName());
     std::fflush(nullptr);
     std::_Exit(1);
 }
 
-void AfxWatchBoxDisplay() {
+void plat::WatchBoxDisplay() {
 #if defined(GDK_WINDOWING_WAYLAND)
     if (GDK_IS_WAYLAND_DISPLAY(gdk_display_get_default()))
         g_log_set_writer_func(OnLogRecord, nullptr, nullptr);

@@ -1,14 +1,15 @@
-// Window-system events as window messages: keys as virtual-key codes (every key has one;
-// auto-repeat as repeated key-downs; F10 and Alt combinations as system keys), the left button,
-// focus as activation, size, close and expose; a lost connection ends the program. A key or
-// button pressed in one of the program's windows ends an unattended run.
-#include "platform/Unattended.h"
+#include "platform/internal/Events.h"
+
+#include "platform/internal/Activation.h"
 #include "platform/internal/DisplayLost.h"
-#include "platform/internal/Queue.h"
+#include "platform/internal/MessageQueue.h"
+#include "platform/internal/Unattended.h"
+#include "platform/internal/Window.h"
 #include "platform/internal/WindowConnection.h"
-#include "platform/internal/WindowObject.h"
+#include "platform/internal/WindowList.h"
 #include "platform/internal/X11.h"
 
+#include <SDL.h>
 #include <cstddef>
 
 namespace {
@@ -197,8 +198,8 @@ void Key(HWND hWnd, const SDL_KeyboardEvent& e) {
     UINT message = bDown ? WM_KEYDOWN : WM_KEYUP;
     if (IsSystemKey(vk, e.keysym.mod))
         message = bDown ? WM_SYSKEYDOWN : WM_SYSKEYUP;
-    AfxQueueMessage(hWnd, message, WPARAM(vk),
-                    KeyParam(e.keysym.scancode, e.keysym.mod, e.repeat, bDown), TRUE);
+    plat::QueueMessage(hWnd, message, WPARAM(vk),
+                       KeyParam(e.keysym.scancode, e.keysym.mod, e.repeat, bDown), TRUE);
 }
 
 // The key that gives a code when pressed alone: the letters, the digit row, F1 to F12 and the
@@ -222,97 +223,82 @@ void Button(HWND hWnd, const SDL_MouseButtonEvent& e, UINT message) {
     if (e.button != SDL_BUTTON_LEFT)
         return;
     const WPARAM wParam = message == WM_LBUTTONDOWN ? WPARAM(MK_LBUTTON) : 0;
-    AfxQueueMessage(hWnd, message, wParam, MAKELPARAM(e.x, e.y), TRUE);
+    plat::QueueMessage(hWnd, message, wParam, MAKELPARAM(e.x, e.y), TRUE);
 }
 
 void WindowEvent(HWND hWnd, const SDL_WindowEvent& e) {
     switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        AfxWindowFocusChanged(hWnd, TRUE);
+        plat::WindowFocusChanged(hWnd, TRUE);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        AfxWindowFocusChanged(hWnd, FALSE);
+        plat::WindowFocusChanged(hWnd, FALSE);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        AfxQueueMessage(hWnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(e.data1, e.data2), FALSE);
+        plat::QueueMessage(hWnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(e.data1, e.data2), FALSE);
         break;
     case SDL_WINDOWEVENT_EXPOSED:
         hWnd->bInvalid = TRUE;
         break;
     case SDL_WINDOWEVENT_CLOSE:
-        AfxQueueMessage(hWnd, WM_CLOSE, 0, 0, TRUE);
+        plat::QueueMessage(hWnd, WM_CLOSE, 0, 0, TRUE);
         break;
-    default:
-        break;
-    }
-}
-void Translate(const SDL_Event& e) {
-    switch (e.type) {
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        if (HWND hWnd = AfxWindowFromId(e.key.windowID)) {
-            // Someone is at the keyboard.
-            if (e.type == SDL_KEYDOWN)
-                AfxEndUnattended();
-            Key(hWnd, e.key);
-        }
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (HWND hWnd = AfxWindowFromId(e.button.windowID)) {
-            if (e.type == SDL_MOUSEBUTTONDOWN)
-                AfxEndUnattended();
-            Button(hWnd, e.button, e.type == SDL_MOUSEBUTTONDOWN ? WM_LBUTTONDOWN : WM_LBUTTONUP);
-        }
-        break;
-    case SDL_WINDOWEVENT:
-        if (HWND hWnd = AfxWindowFromId(e.window.windowID))
-            WindowEvent(hWnd, e.window);
-        break;
-    case SDL_SYSWMEVENT:
-        AfxX11WindowSystemEvent(e.syswm.msg);
-        break;
-    // SDL reports a broken connection to the compositor as a quit request, and makes no other
-    // one here: the program asks SDL for no signal handlers and no quit on closing the last
-    // window.
-    case SDL_QUIT:
-        AfxExitOnLostDisplay();
     default:
         break;
     }
 }
 } // namespace
 
-LPARAM AfxKeyDownParam(UINT vk) {
+LPARAM plat::KeyDownParam(UINT vk) {
     return KeyParam(ScancodeOf(vk), KMOD_NONE, FALSE, TRUE);
 }
 
 // SDL reads the connection only where something may be there: a read that finds nothing is a
 // system call wasted, and the frame loop asks for events many times a millisecond before a frame.
-void AfxTranslateEvents() {
+void plat::TranslateEvents() {
     if (!SDL_WasInit(SDL_INIT_VIDEO))
         return;
-    if (AfxWindowEventsMayWait()) {
+    if (WindowEventsMayWait()) {
         SDL_PumpEvents();
-        AfxWindowEventsPumped();
+        WindowEventsPumped();
     }
     SDL_Event e;
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
-        Translate(e);
+        TranslateEvent(e);
 }
 
-// On X11 and Wayland the wait is a poll of the connection, with the precision of a microsecond,
-// not SDL's own wait: while SDL waits on X11 it sends its window a wake-up message for every
-// event that arrives, and one that reaches the server after the window has been destroyed is an
-// X error that ends the process. Elsewhere SDL waits, to the next millisecond; it needs an event
-// record, or it reports its own poll marker as an event and never sleeps. An event taken is
-// translated at once, ahead of any that came after it.
-void AfxWaitForWindowEvent(DWORD dwMicroseconds, int fdWake) {
-    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
-        return;
-    if (AfxSleepOnWindowConnection(dwMicroseconds, fdWake))
-        return;
-    SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, int((dwMicroseconds + 999) / 1000)))
-        Translate(e);
+void plat::TranslateEvent(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (HWND hWnd = WindowFromId(e.key.windowID)) {
+            // Someone is at the keyboard.
+            if (e.type == SDL_KEYDOWN)
+                EndUnattended();
+            Key(hWnd, e.key);
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (HWND hWnd = WindowFromId(e.button.windowID)) {
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                EndUnattended();
+            Button(hWnd, e.button, e.type == SDL_MOUSEBUTTONDOWN ? WM_LBUTTONDOWN : WM_LBUTTONUP);
+        }
+        break;
+    case SDL_WINDOWEVENT:
+        if (HWND hWnd = WindowFromId(e.window.windowID))
+            WindowEvent(hWnd, e.window);
+        break;
+    case SDL_SYSWMEVENT:
+        x11::WindowSystemEvent(e.syswm.msg);
+        break;
+    // SDL reports a broken connection to the compositor as a quit request, and makes no other
+    // one here: the program asks SDL for no signal handlers and no quit on closing the last
+    // window.
+    case SDL_QUIT:
+        ExitOnLostDisplay();
+    default:
+        break;
+    }
 }

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <iconv.h>
 
-std::string AfxGbkToUtf8(const char* pszGbk) {
+std::string plat::GbkToUtf8(const char* pszGbk) {
     std::string out;
     if (!pszGbk)
         return out;

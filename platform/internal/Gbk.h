@@ -4,5 +4,9 @@
 
 #include <string>
 
+namespace plat {
+
 // Converts a zero-terminated GBK string to UTF-8. Bytes that are not valid GBK become U+FFFD.
-std::string AfxGbkToUtf8(const char* pszGbk);
+std::string GbkToUtf8(const char* pszGbk);
+
+} // namespace plat

@@ -2,22 +2,24 @@
 // and messages go on being dispatched while the box waits for its answer.
 #include "platform/internal/MessageBox.h"
 
-#include "platform/HostWindow.h"
 #include "platform/Seams.h"
-#include "platform/Unattended.h"
-#include "platform/WinApp.h"
-#include "platform/Wnd.h"
+#include "platform/internal/Activation.h"
 #include "platform/internal/BoxKeys.h"
+#include "platform/internal/CloseRequest.h"
 #include "platform/internal/DisplayKind.h"
 #include "platform/internal/DisplayLost.h"
 #include "platform/internal/ErrorText.h"
 #include "platform/internal/Gbk.h"
+#include "platform/internal/HostWindow.h"
 #include "platform/internal/MessagePump.h"
-#include "platform/internal/Queue.h"
-#include "platform/internal/WindowObject.h"
+#include "platform/internal/OpenBoxes.h"
+#include "platform/internal/Report.h"
+#include "platform/internal/Unattended.h"
+#include "platform/internal/WindowList.h"
 #include "platform/internal/X11.h"
+#include "platform/internal/X11Boxes.h"
+#include "platform/internal/X11Server.h"
 #include "res/AppIcon.h"
-#include "res/Version.h"
 
 #include <clocale>
 #include <cstdio>
@@ -27,23 +29,20 @@
 
 namespace {
 
-int g_nOpenBoxes = 0;
+// GTK is set up once, on the first box that is really shown; the display it opened stays open
+// until the process ends, so this state has no reset.
+enum GtkDisplayState { GTK_NOT_TRIED, GTK_OPEN, GTK_UNAVAILABLE };
+struct CMessageBoxState {
+    GtkDisplayState m_display;
+};
+CMessageBoxState g_messageBoxes;
 
 // A box's loop sleeps until something comes for it. Where the program's windows are not X11
 // windows their events arrive on a connection the loop cannot watch, so it looks at the
 // thread's messages this often (ms); where a close request could not be given a descriptor to
 // wake the loop, this often.
-const int g_nUnwatchedWaitMs = 5;
-const int g_nUnwakeableWaitMs = 100;
-
-// Counts a box as open for as long as its call runs, also when it returns early.
-class COpenBox {
-public:
-    COpenBox() { ++g_nOpenBoxes; }
-    ~COpenBox() { --g_nOpenBoxes; }
-    COpenBox(const COpenBox&) = delete;
-    COpenBox& operator=(const COpenBox&) = delete;
-};
+constexpr int kUnwatchedWaitMs = 5;
+constexpr int kUnwakeableWaitMs = 100;
 
 // One box while it is shown: what it answers to, the answer once one is given, and whether it
 // has the focus.
@@ -54,12 +53,8 @@ struct CBoxState {
     BOOL m_bFocused;
     // The letters underlined in the Yes and No buttons' labels, as the user's language writes
     // them ("_Ja" and "_Nein" in German).
-    AFX_BOXMNEMONICS m_mnemonics;
+    plat::BOXMNEMONICS m_mnemonics;
 };
-
-std::string CaptionShown(LPCSTR lpszCaption) {
-    return AfxGbkToUtf8(lpszCaption ? lpszCaption : AfxGetAppName());
-}
 
 BOOL IsYesNo(UINT nType) {
     return (nType & MB_TYPEMASK) == MB_YESNO;
@@ -76,21 +71,17 @@ int DefaultAnswer(UINT nType) {
     return IsYesNo(nType) ? IDYES : IDOK;
 }
 
-// GTK on the display. An X server that is there but turns a connection away (its queue of new
-// connections is full for a moment on a loaded machine) is tried again for a second, as it is
-// for the program's windows. GTK does not say why it could not be set up: the display it could
-// not open is the reason.
+// GTK on the display. An X server that is there but turns a connection away is tried again for
+// a second, as it is for the program's windows. GTK does not say why it could not be set up:
+// the display it could not open is the reason, reported once, as the boxes go to standard
+// error from then on.
 BOOL InitGtk() {
-    for (int nTry = 1; !gtk_init_check(nullptr, nullptr); nTry++) {
-        if (nTry == 10 || AfxGetDisplayKind() != AFX_DISPLAY_X11 || !AfxX11LocalServerExists()) {
-            const std::string strReason =
-                "GTK cannot open display '" + std::string(AfxGetDisplayName()) + "'";
-            AfxSetErrorText(strReason.c_str());
-            return FALSE;
-        }
-        g_usleep(100 * 1000);
+    if (!plat::x11::OpenRetryingRefusals([] { return gtk_init_check(nullptr, nullptr); })) {
+        plat::SetError("GTK cannot open display '%s'", plat::DisplayName());
+        plat::Report("%s", plat::ErrorText());
+        return FALSE;
     }
-    AfxX11WatchBoxes();
+    plat::x11::WatchBoxes();
     return TRUE;
 }
 
@@ -114,10 +105,10 @@ void SetBoxIcon() {
 // back after. The numeric locale stays "C" for the rest of the program; only the categories
 // that the box's texts and buttons need follow the user's locale.
 BOOL OpenDisplay() {
-    static int nState = 0; // 0 not tried, 1 open, -1 unavailable
-    if (nState == 0) {
-        nState = -1;
-        if (const char* pszBackend = AfxGetDisplayBackend(AfxGetDisplayKind())) {
+    GtkDisplayState& state = g_messageBoxes.m_display;
+    if (state == GTK_NOT_TRIED) {
+        state = GTK_UNAVAILABLE;
+        if (const char* pszBackend = plat::DisplayBackend(plat::GetDisplayKind())) {
             gdk_set_allowed_backends(pszBackend);
             gtk_disable_setlocale();
             std::setlocale(LC_CTYPE, "");
@@ -127,19 +118,19 @@ BOOL OpenDisplay() {
             const std::string strAsked = bAsked ? pszAsked : "";
             unsetenv("GDK_BACKEND");
             if (InitGtk()) {
-                AfxWatchBoxDisplay();
+                plat::WatchBoxDisplay();
                 SetBoxIcon();
-                nState = 1;
+                state = GTK_OPEN;
             }
             if (bAsked)
                 setenv("GDK_BACKEND", strAsked.c_str(), 1);
         }
     }
-    return nState == 1;
+    return state == GTK_OPEN;
 }
 
 int ReportOnStandardError(const std::string& text, const std::string& caption, UINT nType) {
-    std::fprintf(stderr, "%s: %s: %s\n", RADARSCENE_PROGRAM, caption.c_str(), text.c_str());
+    plat::Report("%s: %s", caption.c_str(), text.c_str());
     std::fflush(stderr);
     return DismissedAnswer(nType);
 }
@@ -197,7 +188,7 @@ gboolean OnFocusChange(GtkWidget*, GdkEventFocus* pEvent, gpointer pData) {
     const BOOL bGained = pEvent->in != 0;
     if (pState->m_bFocused != bGained) {
         pState->m_bFocused = bGained;
-        AfxBoxFocusChanged(bGained);
+        plat::BoxFocusChanged(bGained);
     }
     return FALSE;
 }
@@ -212,9 +203,9 @@ guint Mnemonic(GtkWidget* pButton) {
 
 gboolean OnKeyPress(GtkWidget* pDialog, GdkEventKey* pEvent, gpointer pData) {
     const CBoxState* pState = static_cast<const CBoxState*>(pData);
-    const AFX_BOXKEY key = {pEvent->keyval, pEvent->hardware_keycode,
-                            (pEvent->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) != 0};
-    switch (AfxBoxAnswerForKey(pState->m_nType, key, pState->m_mnemonics)) {
+    const plat::BOXKEY key = {pEvent->keyval, pEvent->hardware_keycode,
+                              (pEvent->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) != 0};
+    switch (plat::BoxAnswerForKey(pState->m_nType, key, pState->m_mnemonics)) {
     case IDYES:
         gtk_dialog_response(GTK_DIALOG(pDialog), GTK_RESPONSE_YES);
         return TRUE;
@@ -318,16 +309,16 @@ void IterateGtk(int nTimeoutMs) {
         fds.resize(std::size_t(nGtkFds) + 2);
     }
     gint nFds = nGtkFds;
-    const int fdWindows = AfxX11ConnectionFd();
+    const int fdWindows = plat::x11::ConnectionFd();
     if (fdWindows >= 0)
         fds[nFds++] = GPollFD{fdWindows, G_IO_IN, 0};
-    else if (!AfxWindows().empty())
-        nTimeoutMs = Sooner(nTimeoutMs, g_nUnwatchedWaitMs);
-    const int fdClose = AfxCloseRequestFd();
+    else if (!plat::Windows().empty())
+        nTimeoutMs = Sooner(nTimeoutMs, kUnwatchedWaitMs);
+    const int fdClose = plat::CloseRequestFd();
     if (fdClose >= 0)
         fds[nFds++] = GPollFD{fdClose, G_IO_IN, 0};
     else
-        nTimeoutMs = Sooner(nTimeoutMs, g_nUnwakeableWaitMs);
+        nTimeoutMs = Sooner(nTimeoutMs, kUnwakeableWaitMs);
     g_poll(fds.data(), guint(nFds), Sooner(nTimeoutMs, nContextTimeout));
     const BOOL bReady = g_main_context_check(pContext, nMaxPriority, fds.data(), nGtkFds);
     if (bReady)
@@ -339,7 +330,7 @@ void IterateGtk(int nTimeoutMs) {
     if (bReady)
         while (g_main_context_iteration(pContext, FALSE)) {
         }
-    AfxBoxEventsRead();
+    plat::BoxEventsRead();
 }
 
 // The box's own loop, a round at a time: the thread's messages and due timer ticks (the owner's
@@ -349,17 +340,17 @@ void IterateGtk(int nTimeoutMs) {
 int RunDialog(HWND hOwner, const std::string& text, const std::string& caption, UINT nType) {
     CBoxState state = {nType, 0, FALSE, FALSE, {0, 0}};
     GtkWidget* pDialog = CreateDialog(text, caption, &state);
-    AfxX11SetBoxOwner(pDialog, hOwner);
+    plat::x11::SetBoxOwner(pDialog, hOwner);
     gtk_window_present(GTK_WINDOW(pDialog));
 
-    const BOOL bOwned = IsWindow(hOwner);
+    const BOOL bOwned = plat::IsWindow(hOwner);
     while (!state.m_bAnswered) {
-        const int nSleep = AfxPumpModal(hOwner);
+        const int nSleep = plat::PumpModal(hOwner);
         // A close request ends every box as dismissed, so that the handlers that opened them
         // return and the main window can close. An owned window goes with its owner: a box
         // whose owner was destroyed meanwhile is dismissed, so nothing waits on a window that
         // is gone.
-        if (!state.m_bAnswered && (AfxCloseRequested() || (bOwned && !IsWindow(hOwner)))) {
+        if (!state.m_bAnswered && (plat::CloseRequested() || (bOwned && !plat::IsWindow(hOwner)))) {
             state.m_nResponse = DismissedAnswer(nType);
             state.m_bAnswered = TRUE;
         }
@@ -370,7 +361,7 @@ int RunDialog(HWND hOwner, const std::string& text, const std::string& caption, 
 
     g_signal_handlers_disconnect_by_data(pDialog, &state);
     if (state.m_bFocused)
-        AfxFocusedBoxClosed();
+        plat::FocusedBoxClosed();
     gtk_widget_destroy(pDialog);
     gdk_display_flush(gdk_display_get_default());
     return state.m_nResponse;
@@ -378,22 +369,18 @@ int RunDialog(HWND hOwner, const std::string& text, const std::string& caption, 
 
 } // namespace
 
-int AfxShowMessageBox(HWND hOwner, LPCSTR lpszText, LPCSTR lpszCaption, UINT nType) {
+int plat::ShowMessageBox(HWND hOwner, LPCSTR lpszText, LPCSTR lpszCaption, UINT nType) {
     // With nobody at the controls, the boxes of the program's windows are never shown.
-    if (AfxIsUnattended() && IsWindow(hOwner))
+    if (IsUnattended() && IsWindow(hOwner))
         return DefaultAnswer(nType);
-    const std::string text = AfxGbkToUtf8(lpszText);
-    const std::string caption = CaptionShown(lpszCaption);
+    const std::string text = GbkToUtf8(lpszText);
+    const std::string caption = GbkToUtf8(lpszCaption);
     COpenBox openBox;
     // A copy, so that a hook may replace itself while it answers.
-    if (const AfxMessageBoxHook hook = AfxGetMessageBoxHook())
+    if (const seam::MessageBoxHook hook = seam::GetMessageBoxHook())
         return hook(hOwner, text, caption, nType);
     // A program that draws into another program's window shows no box of its own.
-    if (AfxGetHostWindow() || !OpenDisplay())
+    if (HostWindow() || !OpenDisplay())
         return ReportOnStandardError(text, caption, nType);
     return RunDialog(hOwner, text, caption, nType);
-}
-
-int AfxOpenMessageBoxes() {
-    return g_nOpenBoxes;
 }

@@ -1,8 +1,9 @@
 #include "platform/internal/WindowConnection.h"
 
-#include "platform/internal/WindowObject.h"
+#include "platform/internal/WindowList.h"
 #include "platform/internal/X11.h"
 
+#include <SDL.h>
 #include <SDL_syswm.h>
 #include <ctime>
 #include <poll.h>
@@ -15,14 +16,17 @@ namespace {
 constexpr Uint64 kTimedWorkMs = 50;
 
 // SDL's clock when it last read the connection, and whether another reader has used it since.
-Uint64 g_nLastPumpMs = 0;
-BOOL g_bPumped = FALSE;
-BOOL g_bReadByOthers = FALSE;
+struct CWindowConnectionState {
+    Uint64 m_nLastPumpMs = 0;
+    BOOL m_bPumped = FALSE;
+    BOOL m_bReadByOthers = FALSE;
+};
+CWindowConnectionState g_connection;
 
 #if defined(SDL_VIDEO_DRIVER_WAYLAND)
 // SDL's connection to the compositor, behind the program's windows; null elsewhere.
 wl_display* WaylandDisplay() {
-    for (HWND hWnd : AfxWindows()) {
+    for (HWND hWnd : plat::Windows()) {
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
         if (SDL_GetWindowWMInfo(hWnd->pWindow, &info) && info.subsystem == SDL_SYSWM_WAYLAND)
@@ -33,8 +37,8 @@ wl_display* WaylandDisplay() {
 #endif
 
 // The descriptor of the windows' connection, or -1 where it cannot be watched.
-int ConnectionFd() {
-    const int fd = AfxX11ConnectionFd();
+int WatchedFd() {
+    const int fd = plat::x11::ConnectionFd();
     if (fd >= 0)
         return fd;
 #if defined(SDL_VIDEO_DRIVER_WAYLAND)
@@ -45,35 +49,36 @@ int ConnectionFd() {
 }
 } // namespace
 
-BOOL AfxWindowEventsMayWait() {
+BOOL plat::WindowEventsMayWait() {
     // SDL's Wayland pump reads only what is there already; the X11 pump asks Xlib, which tries a
     // read every time.
-    const int fd = AfxX11ConnectionFd();
-    if (fd < 0 || AfxX11EventsQueued())
+    const int fd = x11::ConnectionFd();
+    if (fd < 0 || x11::EventsQueued())
         return TRUE;
-    if (!g_bPumped || g_bReadByOthers || SDL_GetTicks64() - g_nLastPumpMs >= kTimedWorkMs)
+    if (!g_connection.m_bPumped || g_connection.m_bReadByOthers ||
+        SDL_GetTicks64() - g_connection.m_nLastPumpMs >= kTimedWorkMs)
         return TRUE;
     pollfd pending = {fd, POLLIN, 0};
     return poll(&pending, 1, 0) > 0;
 }
 
-void AfxWindowEventsPumped() {
-    g_nLastPumpMs = SDL_GetTicks64();
-    g_bPumped = TRUE;
-    g_bReadByOthers = FALSE;
+void plat::WindowEventsPumped() {
+    g_connection.m_nLastPumpMs = SDL_GetTicks64();
+    g_connection.m_bPumped = TRUE;
+    g_connection.m_bReadByOthers = FALSE;
 }
 
-void AfxWindowConnectionRead() {
-    g_bReadByOthers = TRUE;
+void plat::WindowConnectionRead() {
+    g_connection.m_bReadByOthers = TRUE;
 }
 
 // The pump has just read the connection on this thread, the only one that reads it, so nothing
 // waits unseen in the library's queues when the descriptor is watched.
-BOOL AfxSleepOnWindowConnection(DWORD dwMicroseconds, int fdWake) {
-    const int fd = ConnectionFd();
+BOOL plat::SleepOnWindowConnection(DWORD dwMicroseconds, int fdWake) {
+    const int fd = WatchedFd();
     if (fd < 0)
         return FALSE;
-    if (AfxX11EventsQueued())
+    if (x11::EventsQueued())
         return TRUE;
     pollfd fds[2] = {{fd, POLLIN, 0}, {fdWake, POLLIN, 0}};
     const timespec timeout = {time_t(dwMicroseconds / 1000000),

@@ -5,17 +5,21 @@
 
 #include "platform/WinTypes.h"
 
+namespace plat {
+
 // Whether the windows' connection may hold something for SDL: events already queued by the
 // window-system library, data waiting on the descriptor, another reader of the connection since
 // SDL last looked (the buffer swap reads it for its own replies, and what it reads besides
 // waits where only SDL looks), or 50 ms passed since SDL last looked (SDL does timed work of
 // its own there: key repeat on Wayland, focus that it settles later on X11). TRUE where the
 // connection cannot be watched (another driver).
-BOOL AfxWindowEventsMayWait();
+BOOL WindowEventsMayWait();
 // SDL has just read the connection.
-void AfxWindowEventsPumped();
+void WindowEventsPumped();
 // Another reader (OpenGL's buffer swap) has just used the connection.
-void AfxWindowConnectionRead();
+void WindowConnectionRead();
 // Sleeps up to dwMicroseconds, until the windows' connection has data or fdWake (-1: none)
 // becomes readable. FALSE, without sleeping, where the connection cannot be watched.
-BOOL AfxSleepOnWindowConnection(DWORD dwMicroseconds, int fdWake);
+BOOL SleepOnWindowConnection(DWORD dwMicroseconds, int fdWake);
+
+} // namespace plat

@@ -1,13 +1,12 @@
-// The GDK side of the X11 seam: the boxes' own connection to the X server.
+// The GDK side of the X11 seam, built with X11.cpp.
+#include "platform/internal/X11Boxes.h"
+
 #include "platform/internal/X11.h"
 
-#include <gtk/gtk.h>
-#if defined(GDK_WINDOWING_X11)
 #include <gdk/gdkx.h>
-#endif
+#include <gtk/gtk.h>
 
 namespace {
-#if defined(GDK_WINDOWING_X11)
 // Whether an X11 window exists and is mapped.
 BOOL IsMapped(GdkDisplay* pDisplay, unsigned long nWindow) {
     XWindowAttributes attributes;
@@ -17,20 +16,16 @@ BOOL IsMapped(GdkDisplay* pDisplay, unsigned long nWindow) {
     gdk_x11_display_error_trap_pop_ignored(pDisplay);
     return nStatus != 0 && attributes.map_state != IsUnmapped;
 }
-#endif
 } // namespace
 
-void AfxX11WatchBoxes() {
-#if defined(GDK_WINDOWING_X11)
+void plat::x11::WatchBoxes() {
     GdkDisplay* pDisplay = gdk_display_get_default();
     if (GDK_IS_X11_DISPLAY(pDisplay))
-        AfxX11WatchBoxConnection(gdk_x11_display_get_xdisplay(pDisplay));
-#endif
+        WatchBoxConnection(gdk_x11_display_get_xdisplay(pDisplay));
 }
 
-void AfxX11SetBoxOwner(GtkWidget* pDialog, HWND hOwner) {
-#if defined(GDK_WINDOWING_X11)
-    const unsigned long nOwner = hOwner ? AfxGetNativeWindow(hOwner) : 0;
+void plat::x11::SetBoxOwner(GtkWidget* pDialog, HWND hOwner) {
+    const unsigned long nOwner = hOwner ? NativeWindow(hOwner) : 0;
     GdkDisplay* pDisplay = gtk_widget_get_display(pDialog);
     if (nOwner == 0 || !GDK_IS_X11_DISPLAY(pDisplay) || !IsMapped(pDisplay, nOwner))
         return;
@@ -40,8 +35,4 @@ void AfxX11SetBoxOwner(GtkWidget* pDialog, HWND hOwner) {
     gtk_widget_realize(pDialog);
     gdk_window_set_transient_for(gtk_widget_get_window(pDialog), pParent);
     g_object_unref(pParent);
-#else
-    (void)pDialog;
-    (void)hOwner;
-#endif
 }

@@ -1,10 +1,9 @@
-// The X11 side of a window that another program lends the program to draw into.
-#include "platform/internal/X11.h"
+#include "platform/internal/X11Host.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
-BOOL AfxX11WindowExists(unsigned long nWindow) {
-#if defined(SDL_VIDEO_DRIVER_X11)
+BOOL plat::x11::HostWindowExists(unsigned long nWindow) {
     // SDL would wrap a window that is not there as one of no size and no visual, and fail
     // later, deep in the making of a context. The question goes over a connection of its own:
     // SDL's is not at hand before it has a window.
@@ -20,14 +19,9 @@ BOOL AfxX11WindowExists(unsigned long nWindow) {
     XSetErrorHandler(pfnPrevious);
     XCloseDisplay(pDisplay);
     return bExists;
-#else
-    (void)nWindow;
-    return FALSE;
-#endif
 }
 
-void AfxX11WatchHostWindow(SDL_Window* pWindow) {
-#if defined(SDL_VIDEO_DRIVER_X11)
+void plat::x11::WatchHostWindow(SDL_Window* pWindow) {
     // SDL selects no events on a window it did not make. The structure events (size, unmap,
     // destruction) are the ones the program follows; they are added to whatever the program's
     // connection has selected there already. Another client's selections are its own.
@@ -41,7 +35,4 @@ void AfxX11WatchHostWindow(SDL_Window* pWindow) {
         return;
     XSelectInput(pDisplay, info.info.x11.window, attributes.your_event_mask | StructureNotifyMask);
     XFlush(pDisplay);
-#else
-    (void)pWindow;
-#endif
 }

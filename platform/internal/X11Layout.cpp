@@ -1,21 +1,18 @@
-// The desktop's display mode as XRandR lays it out, kept before a full-screen mode replaces it
-// and put back where the program's own connection can no longer put it back (another client
-// killed it). Each side works on a connection of its own, whose errors it ignores: the layout is
-// only ever a best effort to leave the desktop as it was.
-#include "platform/internal/X11.h"
+// The desktop's layout on XRandR, built with X11.cpp. Each side works on a connection of its
+// own, whose errors it ignores: the layout is only ever a best effort to leave the desktop as it
+// was.
+#include "platform/internal/X11Layout.h"
 
 #include "platform/internal/DisplayKind.h"
-#include "platform/internal/WindowObject.h"
+#include "platform/internal/FullScreen.h"
 
-#if defined(SDL_VIDEO_DRIVER_X11)
+#include <SDL.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 #include <algorithm>
 #include <vector>
-#endif
 
 namespace {
-#if defined(SDL_VIDEO_DRIVER_X11)
 // One CRTC as the desktop has it: where it is, the mode it shows, how it is turned and the
 // outputs it drives.
 struct CCrtcLayout {
@@ -37,8 +34,12 @@ struct CScreenLayout {
     std::vector<CCrtcLayout> m_crtcs;
 };
 
-BOOL g_bLayoutKept = FALSE;
-CScreenLayout g_layout;
+// The layout kept; it matters only while a full-screen mode is in force, so it has no reset.
+struct CLayoutState {
+    BOOL m_bKept;
+    CScreenLayout m_layout;
+};
+CLayoutState g_layout;
 
 int IgnoreError(Display*, XErrorEvent*) {
     return 0;
@@ -95,35 +96,28 @@ void WriteLayout(Display* pDisplay, const CScreenLayout& layout) {
     XUngrabServer(pDisplay);
     XRRFreeScreenResources(pResources);
 }
-#endif
 } // namespace
 
-void AfxX11KeepDesktopLayout() {
-#if defined(SDL_VIDEO_DRIVER_X11)
-    g_bLayoutKept = FALSE;
-    if (AfxGetDisplayKind() != AFX_DISPLAY_X11)
+void plat::x11::KeepDesktopLayout() {
+    g_layout.m_bKept = FALSE;
+    if (GetDisplayKind() != DISPLAY_X11)
         return;
     Display* pDisplay = XOpenDisplay(nullptr);
     if (!pDisplay)
         return;
     const XErrorHandler pfnPrevious = XSetErrorHandler(IgnoreError);
-    g_bLayoutKept = ReadLayout(pDisplay, &g_layout);
+    g_layout.m_bKept = ReadLayout(pDisplay, &g_layout.m_layout);
     XSync(pDisplay, False);
     XSetErrorHandler(pfnPrevious);
     XCloseDisplay(pDisplay);
-#endif
 }
 
-void AfxX11RestoreDesktopLayout(struct _XDisplay* pDisplay) {
-#if defined(SDL_VIDEO_DRIVER_X11)
+void plat::x11::RestoreDesktopLayout(_XDisplay* pDisplay) {
     SDL_DisplayMode mode;
-    if (!g_bLayoutKept || !AfxGetFullScreenMode(&mode))
+    if (!g_layout.m_bKept || !GetFullScreenMode(&mode))
         return;
     const XErrorHandler pfnPrevious = XSetErrorHandler(IgnoreError);
-    WriteLayout(pDisplay, g_layout);
+    WriteLayout(pDisplay, g_layout.m_layout);
     XSync(pDisplay, False);
     XSetErrorHandler(pfnPrevious);
-#else
-    (void)pDisplay;
-#endif
 }

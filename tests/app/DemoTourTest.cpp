@@ -7,8 +7,9 @@
 #include "platform/Clock.h"
 #include "platform/Unattended.h"
 #include "platform/WinApp.h"
+#include "platform/internal/CloseRequest.h"
+#include "platform/internal/Events.h"
 #include "platform/internal/MessagePump.h"
-#include "platform/internal/Queue.h"
 #include "platform/internal/TimerPump.h"
 #include "scene/SceneState.h"
 #include "scene/TimerIds.h"
@@ -77,7 +78,7 @@ protected:
             Play(1);
         Play(1);
     }
-    BOOL TimerRuns(UINT_PTR nIDEvent) { return AfxGetTimer(m_hWnd, nIDEvent, nullptr); }
+    BOOL TimerRuns(UINT_PTR nIDEvent) { return plat::GetTimer(m_hWnd, nIDEvent, nullptr); }
     // The boxes that were not answered at once, after the start-up question.
     std::size_t BoxesShown() const { return m_pTestFrame->m_boxes.size() - 1; }
 
@@ -142,7 +143,7 @@ TEST_F(DemoTourTest, PlaysTheStoryThroughTheQueueAndStartsItAgain) {
         EXPECT_EQ(m_presses[i].message, table[i].message);
         if (table[i].message == WM_KEYDOWN) {
             EXPECT_EQ(m_presses[i].wParam, table[i].wParam);
-            EXPECT_EQ(m_presses[i].lParam, AfxKeyDownParam(UINT(table[i].wParam)));
+            EXPECT_EQ(m_presses[i].lParam, plat::KeyDownParam(UINT(table[i].wParam)));
         } else {
             EXPECT_EQ(m_presses[i].wParam, WPARAM(MK_LBUTTON));
             EXPECT_EQ(m_presses[i].lParam, MAKELPARAM(512, 384));
@@ -219,7 +220,7 @@ TEST_F(DemoTourTest, CloseRequestsStillCloseTheWindow) {
         const char* pszWhat;
         void (*close)(HWND);
     } cases[] = {
-        {"a signal", [](HWND) { AfxRequestClose(); }},
+        {"a signal", [](HWND) { plat::RequestClose(); }},
         {"Escape", [](HWND hWnd) { PushKeyEvent(hWnd, SDLK_ESCAPE); }},
         {"the close box", [](HWND hWnd) { PushWindowEvent(hWnd, SDL_WINDOWEVENT_CLOSE); }},
     };

@@ -45,14 +45,13 @@ protected:
         ASSERT_NE(m_pTestFrame->Frame(), nullptr);
         m_app.m_pMainWnd = m_pTestFrame->Frame();
         m_pClock = std::make_unique<CFakeClock>(liFrequency, dwStartMs);
-        AfxSetSwapHook([this] {
+        seam::SetSwapHook([this] {
             m_frames.push_back(m_app.m_liNow);
             if (m_onFrame)
                 m_onFrame(m_frames.size() - 1);
         });
     }
     void TearDown() override {
-        AfxSetSwapHook(nullptr);
         m_pClock.reset();
         m_app.m_pMainWnd = nullptr; // the frame's end posts no quit for the next case
         m_pTestFrame.reset();
@@ -219,7 +218,7 @@ TEST_F(FrameLoopTest, CloseEndsTheLoop) {
 TEST_F(FrameLoopTest, NoMainWindow) {
     CFakeClock clock(900000);
     clock.m_liStepPerRead = 1;
-    AfxSetSwapHook([this] { m_frames.push_back(0); });
+    seam::SetSwapHook([this] { m_frames.push_back(0); });
     EXPECT_EQ(m_app.Run(), 0);
     EXPECT_TRUE(m_frames.empty());
 }

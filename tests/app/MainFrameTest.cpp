@@ -66,9 +66,7 @@ Box ShutdownBox(const char* text) {
 
 class MainFrameTest : public ::testing::Test {
 protected:
-    void SetUp() override { AfxResetSteps(); }
     void TearDown() override {
-        AfxResetSteps();
         EXPECT_EQ(CountWindows(), 0);
         EXPECT_FALSE(IsFullScreenModeSet());
     }
@@ -76,11 +74,11 @@ protected:
 } // namespace
 
 TEST(ShellTexts, ConvertToTheirUnicodeText) {
-    EXPECT_EQ(AfxGbkToUtf8(g_szControlsSummary),
+    EXPECT_EQ(plat::GbkToUtf8(g_szControlsSummary),
               "左击-[1.漫游←↑↓→UP DOWN][2.暂停Space;再启Insert][3.飞机视角A; 雷达视角S; "
               "返回观察视觉D; 视区开关Z&X][4.攻击Home 结末End]");
-    EXPECT_EQ(AfxGbkToUtf8(g_szStartQuestion), kQuestion);
-    EXPECT_EQ(AfxGbkToUtf8(g_szStartHint), kHint);
+    EXPECT_EQ(plat::GbkToUtf8(g_szStartQuestion), kQuestion);
+    EXPECT_EQ(plat::GbkToUtf8(g_szStartHint), kHint);
 }
 
 TEST_F(MainFrameTest, ConstructorSeedsTheSceneState) {
@@ -139,8 +137,8 @@ TEST_F(MainFrameTest, WindowedOnNo) {
     EXPECT_TRUE(info.bVisible);
     EXPECT_TRUE(IsCursorShown());
     // The display mode is never touched.
-    for (AfxStep s : AfxStepLog())
-        EXPECT_NE(s, AFX_STEP_DISPLAYCHANGE);
+    for (seam::Step s : seam::StepLog())
+        EXPECT_NE(s, seam::STEP_DISPLAYCHANGE);
     EXPECT_FALSE(IsFullScreenModeSet());
 }
 
@@ -169,7 +167,7 @@ TEST_F(MainFrameTest, FullScreenWhereTheDisplayOffersIt) {
 }
 
 TEST_F(MainFrameTest, RefusedFullScreenThenWindowed) {
-    AfxFailStep(AFX_STEP_DISPLAYCHANGE);
+    seam::FailStep(seam::STEP_DISPLAYCHANGE);
     CTestFrame f(TRUE, Answers(IDYES, IDYES));
     ASSERT_NE(f.Frame(), nullptr);
     const HWND hWnd = f.Frame()->m_hWnd;
@@ -184,13 +182,14 @@ TEST_F(MainFrameTest, RefusedFullScreenThenWindowed) {
 }
 
 TEST_F(MainFrameTest, RefusedFullScreenThenNoEndsWithoutAWindow) {
-    AfxFailStep(AFX_STEP_DISPLAYCHANGE);
+    seam::FailStep(seam::STEP_DISPLAYCHANGE);
     {
         CTestFrame f(TRUE, Answers(IDYES, IDNO));
         EXPECT_FALSE(f.m_bCreated);
         EXPECT_EQ(f.Frame(), nullptr);
         EXPECT_EQ(Shown(f, nullptr), (std::vector<Box>{kQuestionBox, kRefusalBox, kCloseBox}));
-        EXPECT_EQ(AfxStepLog(), std::vector<AfxStep>{AFX_STEP_DISPLAYCHANGE}); // no window made
+        EXPECT_EQ(seam::StepLog(),
+                  std::vector<seam::Step>{seam::STEP_DISPLAYCHANGE}); // no window made
         // The user's choice: no quit request with an exit code of failure.
         MSG msg;
         EXPECT_FALSE(PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE));
@@ -202,39 +201,39 @@ TEST_F(MainFrameTest, RefusedFullScreenThenNoEndsWithoutAWindow) {
 // Each failing step of the pixel format and context set-up: everything obtained is released
 // once, the window is gone, then the step's one message shows, with no owner.
 TEST_F(MainFrameTest, SetUpFailures) {
-    const std::vector<AfxStep> kUpTo[] = {
-        {AFX_STEP_GETDC},
-        {AFX_STEP_GETDC, AFX_STEP_CHOOSEPIXELFORMAT},
-        {AFX_STEP_GETDC, AFX_STEP_CHOOSEPIXELFORMAT, AFX_STEP_SETPIXELFORMAT},
-        {AFX_STEP_GETDC, AFX_STEP_CHOOSEPIXELFORMAT, AFX_STEP_SETPIXELFORMAT,
-         AFX_STEP_CREATECONTEXT},
-        {AFX_STEP_GETDC, AFX_STEP_CHOOSEPIXELFORMAT, AFX_STEP_SETPIXELFORMAT,
-         AFX_STEP_CREATECONTEXT, AFX_STEP_MAKECURRENT},
+    const std::vector<seam::Step> kUpTo[] = {
+        {seam::STEP_GETDC},
+        {seam::STEP_GETDC, seam::STEP_CHOOSEPIXELFORMAT},
+        {seam::STEP_GETDC, seam::STEP_CHOOSEPIXELFORMAT, seam::STEP_SETPIXELFORMAT},
+        {seam::STEP_GETDC, seam::STEP_CHOOSEPIXELFORMAT, seam::STEP_SETPIXELFORMAT,
+         seam::STEP_CREATECONTEXT},
+        {seam::STEP_GETDC, seam::STEP_CHOOSEPIXELFORMAT, seam::STEP_SETPIXELFORMAT,
+         seam::STEP_CREATECONTEXT, seam::STEP_MAKECURRENT},
     };
     const struct {
-        AfxStep step;
+        seam::Step step;
         const char* text;
-        std::vector<AfxStep> release;
+        std::vector<seam::Step> release;
     } cases[] = {
-        {AFX_STEP_GETDC, "Can't Create A GL Device Context.", {AFX_STEP_DESTROYWINDOW}},
-        {AFX_STEP_CHOOSEPIXELFORMAT,
+        {seam::STEP_GETDC, "Can't Create A GL Device Context.", {seam::STEP_DESTROYWINDOW}},
+        {seam::STEP_CHOOSEPIXELFORMAT,
          "Can't Find A Suitable PixelFormat.",
-         {AFX_STEP_RELEASEDC, AFX_STEP_DESTROYWINDOW}},
-        {AFX_STEP_SETPIXELFORMAT,
+         {seam::STEP_RELEASEDC, seam::STEP_DESTROYWINDOW}},
+        {seam::STEP_SETPIXELFORMAT,
          "Can't Set The PixelFormat.",
-         {AFX_STEP_RELEASEDC, AFX_STEP_DESTROYWINDOW}},
-        {AFX_STEP_CREATECONTEXT,
+         {seam::STEP_RELEASEDC, seam::STEP_DESTROYWINDOW}},
+        {seam::STEP_CREATECONTEXT,
          " Can't Create A GL Rendering Context.",
-         {AFX_STEP_RELEASEDC, AFX_STEP_DESTROYWINDOW}},
-        {AFX_STEP_MAKECURRENT,
+         {seam::STEP_RELEASEDC, seam::STEP_DESTROYWINDOW}},
+        {seam::STEP_MAKECURRENT,
          "Can't Activate The GL Rendering Context.",
-         {AFX_STEP_RELEASECURRENT, AFX_STEP_DELETECONTEXT, AFX_STEP_RELEASEDC,
-          AFX_STEP_DESTROYWINDOW}},
+         {seam::STEP_RELEASECURRENT, seam::STEP_DELETECONTEXT, seam::STEP_RELEASEDC,
+          seam::STEP_DESTROYWINDOW}},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].text);
-        AfxResetSteps();
-        AfxFailStep(cases[i].step);
+        seam::ResetSteps();
+        seam::FailStep(cases[i].step);
         int nWindowsAtBox = -1;
         CTestFrame f(TRUE, [&](const CTestBox& box) {
             if (box.caption == "ERROR")
@@ -244,9 +243,9 @@ TEST_F(MainFrameTest, SetUpFailures) {
         EXPECT_FALSE(f.m_bCreated);
         EXPECT_EQ(Shown(f, nullptr), (std::vector<Box>{kQuestionBox, ErrorBox(cases[i].text)}));
         EXPECT_EQ(nWindowsAtBox, 0);
-        std::vector<AfxStep> expected = kUpTo[i];
+        std::vector<seam::Step> expected = kUpTo[i];
         expected.insert(expected.end(), cases[i].release.begin(), cases[i].release.end());
-        EXPECT_EQ(AfxStepLog(), expected); // the destructor's second release releases nothing
+        EXPECT_EQ(seam::StepLog(), expected); // the destructor's second release releases nothing
         // A start-up that failed ends the program with exit code 1.
         EXPECT_EQ(CWinApp().ExitInstance(), 1);
         MSG msg;
@@ -256,7 +255,7 @@ TEST_F(MainFrameTest, SetUpFailures) {
 }
 
 TEST_F(MainFrameTest, SetUpFailureInFullScreenRestoresTheModeFirst) {
-    AfxFailStep(AFX_STEP_SETPIXELFORMAT);
+    seam::FailStep(seam::STEP_SETPIXELFORMAT);
     BOOL bModeAtBox = TRUE;
     {
         CTestFrame f(TRUE, [&](const CTestBox& box) {
@@ -269,10 +268,10 @@ TEST_F(MainFrameTest, SetUpFailureInFullScreenRestoresTheModeFirst) {
                   (std::vector<Box>{kQuestionBox, ErrorBox("Can't Set The PixelFormat.")}));
     }
     EXPECT_FALSE(bModeAtBox);
-    EXPECT_EQ(AfxStepLog(),
-              (std::vector<AfxStep>{AFX_STEP_DISPLAYCHANGE, AFX_STEP_GETDC,
-                                    AFX_STEP_CHOOSEPIXELFORMAT, AFX_STEP_SETPIXELFORMAT,
-                                    AFX_STEP_RELEASEDC, AFX_STEP_DESTROYWINDOW}));
+    EXPECT_EQ(seam::StepLog(),
+              (std::vector<seam::Step>{seam::STEP_DISPLAYCHANGE, seam::STEP_GETDC,
+                                       seam::STEP_CHOOSEPIXELFORMAT, seam::STEP_SETPIXELFORMAT,
+                                       seam::STEP_RELEASEDC, seam::STEP_DESTROYWINDOW}));
     // Two releases showed the cursor after one hide.
     ShowCursor(FALSE);
     EXPECT_TRUE(IsCursorShown());
@@ -282,15 +281,15 @@ TEST_F(MainFrameTest, SetUpFailureInFullScreenRestoresTheModeFirst) {
 // same frame (its destructor's) releases nothing twice.
 TEST_F(MainFrameTest, ReleaseFailures) {
     const struct {
-        std::vector<AfxStep> failing;
+        std::vector<seam::Step> failing;
         std::vector<const char*> texts;
     } cases[] = {
-        {{AFX_STEP_RELEASECURRENT}, {"Release Of DC And RC Failed."}},
-        {{AFX_STEP_DELETECONTEXT}, {"Release Rendering Context Failed."}},
-        {{AFX_STEP_RELEASEDC}, {"Release Device Context Failed."}},
-        {{AFX_STEP_DESTROYWINDOW}, {"Could Not Release m_hWnd."}},
-        {{AFX_STEP_RELEASECURRENT, AFX_STEP_DELETECONTEXT, AFX_STEP_RELEASEDC,
-          AFX_STEP_DESTROYWINDOW},
+        {{seam::STEP_RELEASECURRENT}, {"Release Of DC And RC Failed."}},
+        {{seam::STEP_DELETECONTEXT}, {"Release Rendering Context Failed."}},
+        {{seam::STEP_RELEASEDC}, {"Release Device Context Failed."}},
+        {{seam::STEP_DESTROYWINDOW}, {"Could Not Release m_hWnd."}},
+        {{seam::STEP_RELEASECURRENT, seam::STEP_DELETECONTEXT, seam::STEP_RELEASEDC,
+          seam::STEP_DESTROYWINDOW},
          {"Release Of DC And RC Failed.", "Release Rendering Context Failed.",
           "Release Device Context Failed.", "Could Not Release m_hWnd."}},
     };
@@ -299,20 +298,20 @@ TEST_F(MainFrameTest, ReleaseFailures) {
         CTestFrame f(TRUE);
         ASSERT_NE(f.Frame(), nullptr);
         f.m_boxes.clear();
-        AfxResetSteps();
-        for (AfxStep s : c.failing)
-            AfxFailStep(s);
+        seam::ResetSteps();
+        for (seam::Step s : c.failing)
+            seam::FailStep(s);
         f.Frame()->ReleaseWindow(); // destroys the window, which deletes the frame
         std::vector<Box> expected;
         for (const char* text : c.texts)
             expected.push_back(ShutdownBox(text));
         EXPECT_EQ(Shown(f, nullptr), expected);
-        EXPECT_EQ(AfxStepLog(),
-                  (std::vector<AfxStep>{AFX_STEP_RELEASECURRENT, AFX_STEP_DELETECONTEXT,
-                                        AFX_STEP_RELEASEDC, AFX_STEP_DESTROYWINDOW}));
+        EXPECT_EQ(seam::StepLog(),
+                  (std::vector<seam::Step>{seam::STEP_RELEASECURRENT, seam::STEP_DELETECONTEXT,
+                                           seam::STEP_RELEASEDC, seam::STEP_DESTROYWINDOW}));
         EXPECT_EQ(f.Frame(), nullptr);
         EXPECT_EQ(CountWindows(), 0);
-        AfxResetSteps();
+        seam::ResetSteps();
     }
 }
 
@@ -324,7 +323,7 @@ TEST_F(MainFrameTest, ClosePath) {
     ASSERT_NE(f.Frame(), nullptr);
     app.m_pMainWnd = f.Frame();
     const HWND hWnd = f.Frame()->m_hWnd;
-    AfxResetSteps();
+    seam::ResetSteps();
     PostMessage(hWnd, WM_CLOSE, 0, 0);
     while (app.PumpMessage()) {
     }
@@ -332,8 +331,9 @@ TEST_F(MainFrameTest, ClosePath) {
     EXPECT_FALSE(IsWindow(hWnd));
     EXPECT_EQ(f.Frame(), nullptr);
     EXPECT_EQ(app.m_pMainWnd, nullptr);
-    EXPECT_EQ(AfxStepLog(), (std::vector<AfxStep>{AFX_STEP_DESTROYWINDOW, AFX_STEP_RELEASECURRENT,
-                                                  AFX_STEP_DELETECONTEXT, AFX_STEP_RELEASEDC}));
+    EXPECT_EQ(seam::StepLog(),
+              (std::vector<seam::Step>{seam::STEP_DESTROYWINDOW, seam::STEP_RELEASECURRENT,
+                                       seam::STEP_DELETECONTEXT, seam::STEP_RELEASEDC}));
     EXPECT_EQ(f.m_boxes.size(), 2u); // no message on the way
 }
 

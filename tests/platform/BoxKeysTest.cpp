@@ -10,13 +10,13 @@ constexpr unsigned int kY = 29, kN = 57, kZ = 52;
 } // namespace
 
 TEST(BoxKeysTest, AnswersByUnderlinedLetterThenLatinLetterThenPlace) {
-    const AFX_BOXMNEMONICS english = {GDK_KEY_y, GDK_KEY_n};
-    const AFX_BOXMNEMONICS german = {GDK_KEY_j, GDK_KEY_n};
-    const AFX_BOXMNEMONICS russian = {GDK_KEY_Cyrillic_de, GDK_KEY_Cyrillic_en};
+    const plat::BOXMNEMONICS english = {GDK_KEY_y, GDK_KEY_n};
+    const plat::BOXMNEMONICS german = {GDK_KEY_j, GDK_KEY_n};
+    const plat::BOXMNEMONICS russian = {GDK_KEY_Cyrillic_de, GDK_KEY_Cyrillic_en};
     const struct {
         const char* pszWhat;
-        AFX_BOXMNEMONICS mnemonics;
-        AFX_BOXKEY key;
+        plat::BOXMNEMONICS mnemonics;
+        plat::BOXKEY key;
         int nAnswer;
     } cases[] = {
         {"y, US layout", english, {GDK_KEY_y, kY, FALSE}, IDYES},
@@ -39,8 +39,8 @@ TEST(BoxKeysTest, AnswersByUnderlinedLetterThenLatinLetterThenPlace) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszWhat);
-        EXPECT_EQ(AfxBoxAnswerForKey(MB_YESNO | MB_ICONQUESTION, c.key, c.mnemonics), c.nAnswer);
+        EXPECT_EQ(plat::BoxAnswerForKey(MB_YESNO | MB_ICONQUESTION, c.key, c.mnemonics), c.nAnswer);
     }
     // An OK box takes no letters: Return and Escape answer it.
-    EXPECT_EQ(AfxBoxAnswerForKey(MB_OK, {GDK_KEY_y, kY, FALSE}, english), 0);
+    EXPECT_EQ(plat::BoxAnswerForKey(MB_OK, {GDK_KEY_y, kY, FALSE}, english), 0);
 }

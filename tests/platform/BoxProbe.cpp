@@ -17,10 +17,11 @@
 // than a box's loop has room for at first; half a second after the start, another thread writes
 // to the last pipe, and its watch prints "source ready" when GLib dispatches it.
 // Every run ends with "answer IDYES", "answer IDNO" or "answer IDOK" for the (outer) box.
+#include "platform/FrameWnd.h"
 #include "platform/Seams.h"
 #include "platform/WinApp.h"
-#include "platform/internal/MessageBox.h"
 #include "platform/internal/MessagePump.h"
+#include "platform/internal/OpenBoxes.h"
 #include "platform/internal/X11.h"
 
 #include <chrono>
@@ -84,7 +85,7 @@ END_MESSAGE_MAP()
 
 void CBoxOwner::OnTimer(UINT_PTR) {
     ++m_nTicks;
-    std::printf("tick %d open %d\n", m_nTicks, AfxOpenMessageBoxes());
+    std::printf("tick %d open %d\n", m_nTicks, plat::OpenBoxes());
     if (m_action == TICK_NESTED_BOX && m_nTicks == 5) {
         const int nAnswer = MessageBox(g_szSecondBox, "Nested", MB_YESNO | MB_ICONWARNING);
         std::printf("inner %s\n", AnswerName(nAnswer));
@@ -120,7 +121,7 @@ int RunOwnedBox(TickAction action, UINT nType, LPCSTR lpszCaption) {
         std::fprintf(stderr, "radar_box_probe: the owner window cannot be created\n");
         return 1;
     }
-    std::printf("owner 0x%lx\n", AfxGetNativeWindow(pOwner->m_hWnd));
+    std::printf("owner 0x%lx\n", plat::x11::NativeWindow(pOwner->m_hWnd));
     std::printf("first %s\n", AnswerName(pOwner->MessageBox("first", nullptr, MB_OK)));
     pOwner->ShowWindow(SW_SHOW);
 
@@ -130,7 +131,7 @@ int RunOwnedBox(TickAction action, UINT nType, LPCSTR lpszCaption) {
     if (!pOwner->m_bDestroyed) {
         pOwner->KillTimer(1);
         for (int i = 0; i < 1000 && !pOwner->m_bInput; ++i) {
-            AfxPumpModal(nullptr);
+            plat::PumpModal(nullptr);
             AfxWaitMessageTimeout(10);
         }
         pOwner->DestroyWindow();
@@ -179,7 +180,7 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--caption") == 0) {
             lpszCaption = "Start FullScreen?";
         } else if (std::strcmp(argv[i], "--hook") == 0) {
-            AfxSetMessageBoxHook(
+            seam::SetMessageBoxHook(
                 [](HWND, const std::string& text, const std::string& caption, UINT) {
                     std::printf("hook %s %s\n", caption.c_str(), text.c_str());
                     return IDYES;
@@ -204,7 +205,7 @@ int main(int argc, char** argv) {
         WatchPipes(nSources);
     if (bOwned)
         return RunOwnedBox(action, nType, lpszCaption);
-    const int nAnswer = AfxShowMessageBox(nullptr, g_szQuestion, lpszCaption, nType);
+    const int nAnswer = ::MessageBox(nullptr, g_szQuestion, lpszCaption, nType);
     std::printf("answer %s\n", AnswerName(nAnswer));
     return 0;
 }

@@ -3,7 +3,7 @@
 // other test here shows a box.
 #include "platform/internal/DisplayKind.h"
 #include "platform/ErrorText.h"
-#include "platform/internal/MessageBox.h"
+#include "platform/Wnd.h"
 
 #include <SDL.h>
 #include <cstdlib>
@@ -43,31 +43,31 @@ std::string Describe(const CEnvironment& env) {
 TEST(DisplayKind, TheEnvironmentNamesOneWindowSystem) {
     struct CCase {
         CEnvironment env;
-        AfxDisplayKind kind;
+        plat::DisplayKind kind;
         const char* pszName;
     };
     const CCase cases[] = {
-        {{nullptr, nullptr, nullptr}, AFX_DISPLAY_NONE, ""},
-        {{"", "", ""}, AFX_DISPLAY_NONE, ""},
-        {{nullptr, ":3", nullptr}, AFX_DISPLAY_X11, ":3"},
-        {{nullptr, nullptr, "wayland-1"}, AFX_DISPLAY_WAYLAND, "wayland-1"},
+        {{nullptr, nullptr, nullptr}, plat::DISPLAY_NONE, ""},
+        {{"", "", ""}, plat::DISPLAY_NONE, ""},
+        {{nullptr, ":3", nullptr}, plat::DISPLAY_X11, ":3"},
+        {{nullptr, nullptr, "wayland-1"}, plat::DISPLAY_WAYLAND, "wayland-1"},
         // Xwayland: the X11 side, whose boxes can be transient for the windows.
-        {{nullptr, ":3", "wayland-1"}, AFX_DISPLAY_X11, ":3"},
-        {{nullptr, "", "wayland-1"}, AFX_DISPLAY_WAYLAND, "wayland-1"},
+        {{nullptr, ":3", "wayland-1"}, plat::DISPLAY_X11, ":3"},
+        {{nullptr, "", "wayland-1"}, plat::DISPLAY_WAYLAND, "wayland-1"},
         // A driver asked for by name decides, by the first one it lists.
-        {{"wayland", ":3", "wayland-1"}, AFX_DISPLAY_WAYLAND, "wayland-1"},
-        {{"x11,wayland", ":3", "wayland-1"}, AFX_DISPLAY_X11, ":3"},
-        {{"x11", nullptr, nullptr}, AFX_DISPLAY_X11, ""},
+        {{"wayland", ":3", "wayland-1"}, plat::DISPLAY_WAYLAND, "wayland-1"},
+        {{"x11,wayland", ":3", "wayland-1"}, plat::DISPLAY_X11, ":3"},
+        {{"x11", nullptr, nullptr}, plat::DISPLAY_X11, ""},
         // The Wayland library's own default, where nothing names a compositor.
-        {{"wayland", nullptr, nullptr}, AFX_DISPLAY_WAYLAND, "wayland-0"},
-        {{"offscreen", ":3", "wayland-1"}, AFX_DISPLAY_OTHER, "offscreen"},
-        {{"x11extra", ":3", nullptr}, AFX_DISPLAY_OTHER, "x11extra"},
-        {{"", ":3", nullptr}, AFX_DISPLAY_X11, ":3"},
+        {{"wayland", nullptr, nullptr}, plat::DISPLAY_WAYLAND, "wayland-0"},
+        {{"offscreen", ":3", "wayland-1"}, plat::DISPLAY_OTHER, "offscreen"},
+        {{"x11extra", ":3", nullptr}, plat::DISPLAY_OTHER, "x11extra"},
+        {{"", ":3", nullptr}, plat::DISPLAY_X11, ":3"},
     };
     for (const CCase& c : cases) {
         SetEnvironment(c.env);
-        EXPECT_EQ(c.kind, AfxGetDisplayKind()) << Describe(c.env);
-        EXPECT_STREQ(c.pszName, AfxGetDisplayName()) << Describe(c.env);
+        EXPECT_EQ(c.kind, plat::GetDisplayKind()) << Describe(c.env);
+        EXPECT_STREQ(c.pszName, plat::DisplayName()) << Describe(c.env);
     }
 }
 
@@ -77,39 +77,44 @@ TEST(DisplayKind, TheEnvironmentNamesOneWindowSystem) {
 TEST(DisplayKind, TheDriverSdlOpenedDecides) {
     struct CCase {
         CEnvironment env;
-        AfxDisplayKind kindTried;
+        plat::DisplayKind kindTried;
         const char* pszTried;
     };
     const CCase cases[] = {
-        {{"wayland,offscreen", nullptr, "nobody"}, AFX_DISPLAY_WAYLAND, "nobody"},
-        {{"x11,offscreen", ":4711", "nobody"}, AFX_DISPLAY_X11, ":4711"},
+        {{"wayland,offscreen", nullptr, "nobody"}, plat::DISPLAY_WAYLAND, "nobody"},
+        {{"x11,offscreen", ":4711", "nobody"}, plat::DISPLAY_X11, ":4711"},
     };
     char szRuntime[] = "/tmp/radarscene-runtime-XXXXXX";
     ASSERT_NE(nullptr, mkdtemp(szRuntime));
     setenv("XDG_RUNTIME_DIR", szRuntime, 1);
     for (const CCase& c : cases) {
         SetEnvironment(c.env);
-        EXPECT_EQ(c.kindTried, AfxGetDisplayKind()) << Describe(c.env);
+        EXPECT_EQ(c.kindTried, plat::GetDisplayKind()) << Describe(c.env);
         ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_VIDEO))
             << Describe(c.env) << ": " << SDL_GetError();
-        EXPECT_EQ(AFX_DISPLAY_OTHER, AfxGetDisplayKind()) << Describe(c.env);
-        EXPECT_STREQ("offscreen", AfxGetDisplayName()) << Describe(c.env);
-        EXPECT_EQ(nullptr, AfxGetDisplayBackend(AfxGetDisplayKind())) << Describe(c.env);
+        EXPECT_EQ(plat::DISPLAY_OTHER, plat::GetDisplayKind()) << Describe(c.env);
+        EXPECT_STREQ("offscreen", plat::DisplayName()) << Describe(c.env);
+        EXPECT_EQ(nullptr, plat::DisplayBackend(plat::GetDisplayKind())) << Describe(c.env);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        EXPECT_EQ(c.kindTried, AfxGetDisplayKind()) << Describe(c.env);
-        EXPECT_STREQ(c.pszTried, AfxGetDisplayName()) << Describe(c.env);
+        EXPECT_EQ(c.kindTried, plat::GetDisplayKind()) << Describe(c.env);
+        EXPECT_STREQ(c.pszTried, plat::DisplayName()) << Describe(c.env);
     }
     rmdir(szRuntime);
 }
 
-// No server listens on this display, so GTK cannot be set up: the box goes to standard error,
-// and the reason names the display. GDK_BACKEND, which GTK is not let follow, is as it was.
-TEST(DisplayKind, ABoxOnADisplayGtkCannotOpenKeepsTheReason) {
+// No server listens on this display, so GTK cannot be set up: the boxes go to standard error,
+// after the reason, which names the display, is kept and said once. GDK_BACKEND, which GTK is
+// not let follow, is as it was.
+TEST(DisplayKind, BoxesOnADisplayGtkCannotOpenSayTheReasonOnce) {
     SetEnvironment({nullptr, ":4711", nullptr});
     setenv("GDK_BACKEND", "broadway", 1);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(IDNO, AfxShowMessageBox(nullptr, "Start?", "Question", MB_YESNO));
-    EXPECT_EQ("radarscene: Question: Start?\n", testing::internal::GetCapturedStderr());
+    EXPECT_EQ(IDNO, ::MessageBox(nullptr, "Start?", "Question", MB_YESNO));
+    EXPECT_EQ(IDOK, ::MessageBox(nullptr, "Closing.", nullptr, MB_OK));
+    EXPECT_EQ("radarscene: GTK cannot open display ':4711'\n"
+              "radarscene: Question: Start?\n"
+              "radarscene: RadarScene: Closing.\n",
+              testing::internal::GetCapturedStderr());
     EXPECT_STREQ("GTK cannot open display ':4711'", AfxGetErrorText());
     EXPECT_STREQ("broadway", std::getenv("GDK_BACKEND"));
 }

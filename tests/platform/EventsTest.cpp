@@ -238,15 +238,14 @@ TEST_F(EventsTest, FocusIsActivation) {
 
     // Focus that moves to one of our own boxes does not deactivate the program.
     m_pWnd->m_all.clear();
-    AfxSetMessageBoxHook([this](HWND, const std::string&, const std::string&, UINT) {
+    seam::SetMessageBoxHook([this](HWND, const std::string&, const std::string&, UINT) {
         PushWindowEvent(m_hWnd, SDL_WINDOWEVENT_FOCUS_LOST);
-        AfxPumpModal(m_hWnd);
+        plat::PumpModal(m_hWnd);
         PushWindowEvent(m_hWnd, SDL_WINDOWEVENT_FOCUS_GAINED);
-        AfxPumpModal(m_hWnd);
+        plat::PumpModal(m_hWnd);
         return IDOK;
     });
     MessageBox(m_hWnd, "box", nullptr, MB_OK);
-    AfxSetMessageBoxHook(nullptr);
     Drain();
     EXPECT_TRUE(m_pWnd->Of(WM_ACTIVATEAPP).empty());
 }
@@ -282,7 +281,7 @@ TEST_F(EventsTest, ModalRoundDropsTheOwnersInput) {
     Drain();
     pOther->m_records.clear();
 
-    EXPECT_EQ(AfxPumpModal(m_hWnd), -1); // no timer runs
+    EXPECT_EQ(plat::PumpModal(m_hWnd), -1); // no timer runs
     SetTimer(m_hWnd, 9, 16, nullptr);
     SetTimer(m_hWnd, 8, 2, nullptr);
     m_clock.Advance(20);
@@ -291,7 +290,7 @@ TEST_F(EventsTest, ModalRoundDropsTheOwnersInput) {
     PushWindowEvent(m_hWnd, SDL_WINDOWEVENT_CLOSE);
     PushKeyEvent(hOther, SDLK_a);
     PostMessage(m_hWnd, WM_KEYDOWN, VK_END, 1); // posted, not input
-    const int nNext = AfxPumpModal(m_hWnd);
+    const int nNext = plat::PumpModal(m_hWnd);
 
     EXPECT_EQ(m_pWnd->TickTimes(9), std::vector<DWORD>{m_clock.m_dwMs});
     EXPECT_EQ(m_pWnd->TickTimes(8), std::vector<DWORD>{m_clock.m_dwMs}); // one, not ten

@@ -1,11 +1,14 @@
 // Boxes answered by the test hook, boxes with no display to show them on, a close request that
 // arrives while a box is open, and activation as the focus moves through boxes.
 #include "platform/internal/MessageBox.h"
+#include "platform/FrameWnd.h"
 #include "platform/Seams.h"
 #include "platform/Unattended.h"
 #include "platform/WinApp.h"
+#include "platform/internal/Activation.h"
+#include "platform/internal/CloseRequest.h"
 #include "platform/internal/MessagePump.h"
-#include "platform/internal/Queue.h"
+#include "platform/internal/OpenBoxes.h"
 #include "tests/support/SdlEvents.h"
 
 #include <SDL.h>
@@ -89,24 +92,19 @@ struct CFocusCase {
     const char* pszWindowAfter = ""; // the main window's events read only after the box closed
 };
 
-class MessageBoxTest : public ::testing::Test {
-protected:
-    void TearDown() override { AfxSetMessageBoxHook(nullptr); }
-};
-
-TEST_F(MessageBoxTest, HookAnswersInsteadOfAnyBox) {
+TEST(MessageBoxTest, HookAnswersInsteadOfAnyBox) {
     std::vector<CSeenBox> seen;
-    AfxSetMessageBoxHook(
+    seam::SetMessageBoxHook(
         [&](HWND hOwner, const std::string& text, const std::string& caption, UINT nType) {
-            seen.push_back({hOwner, text, caption, nType, AfxOpenMessageBoxes()});
+            seen.push_back({hOwner, text, caption, nType, plat::OpenBoxes()});
             return seen.size() == 1 ? IDNO : IDCANCEL;
         });
     HWND hOwner = reinterpret_cast<HWND>(0x5a5a);
 
     testing::internal::CaptureStderr();
-    EXPECT_EQ(IDNO, AfxShowMessageBox(hOwner, g_szFullScreenQuestion, "Start FullScreen?",
-                                      MB_YESNO | MB_ICONQUESTION));
-    EXPECT_EQ(IDCANCEL, AfxShowMessageBox(nullptr, "To be continued...", nullptr, MB_OK));
+    EXPECT_EQ(IDNO, ::MessageBox(hOwner, g_szFullScreenQuestion, "Start FullScreen?",
+                                 MB_YESNO | MB_ICONQUESTION));
+    EXPECT_EQ(IDCANCEL, ::MessageBox(nullptr, "To be continued...", nullptr, MB_OK));
     EXPECT_EQ("", testing::internal::GetCapturedStderr());
 
     ASSERT_EQ(2u, seen.size());
@@ -119,43 +117,43 @@ TEST_F(MessageBoxTest, HookAnswersInsteadOfAnyBox) {
     EXPECT_EQ("To be continued...", seen[1].text);
     EXPECT_EQ("RadarScene", seen[1].caption);
     EXPECT_EQ(UINT(MB_OK), seen[1].nType);
-    EXPECT_EQ(0, AfxOpenMessageBoxes());
+    EXPECT_EQ(0, plat::OpenBoxes());
 }
 
-TEST_F(MessageBoxTest, NullCaptionShowsTheApplicationsName) {
+TEST(MessageBoxTest, NullCaptionShowsTheApplicationsName) {
     std::string caption;
-    AfxSetMessageBoxHook([&](HWND, const std::string&, const std::string& shown, UINT) {
+    seam::SetMessageBoxHook([&](HWND, const std::string&, const std::string& shown, UINT) {
         caption = shown;
         return IDOK;
     });
     CWinApp app("Other Name");
-    AfxShowMessageBox(nullptr, "To be continued...", nullptr, MB_OK);
+    ::MessageBox(nullptr, "To be continued...", nullptr, MB_OK);
     EXPECT_EQ("Other Name", caption);
 }
 
 // A box opened while another is open counts as a second open box, and each call returns its
 // own answer.
-TEST_F(MessageBoxTest, NestedBoxesAnswerSeparately) {
+TEST(MessageBoxTest, NestedBoxesAnswerSeparately) {
     int nInnerAnswer = 0;
     int nOpenInside = 0;
-    AfxSetMessageBoxHook([&](HWND, const std::string& text, const std::string&, UINT) {
+    seam::SetMessageBoxHook([&](HWND, const std::string& text, const std::string&, UINT) {
         if (text == "outer") {
-            nInnerAnswer = AfxShowMessageBox(nullptr, "inner", nullptr, MB_YESNO);
+            nInnerAnswer = ::MessageBox(nullptr, "inner", nullptr, MB_YESNO);
             return IDNO;
         }
-        nOpenInside = AfxOpenMessageBoxes();
+        nOpenInside = plat::OpenBoxes();
         return IDYES;
     });
-    EXPECT_EQ(IDNO, AfxShowMessageBox(nullptr, "outer", nullptr, MB_YESNO));
+    EXPECT_EQ(IDNO, ::MessageBox(nullptr, "outer", nullptr, MB_YESNO));
     EXPECT_EQ(IDYES, nInnerAnswer);
     EXPECT_EQ(2, nOpenInside);
-    EXPECT_EQ(0, AfxOpenMessageBoxes());
+    EXPECT_EQ(0, plat::OpenBoxes());
 }
 
 // A close request (a signal) that arrives while a handler's box is open waits: the box's loop
 // does not close the main window under the handler. Once the handler has returned, the request
 // closes the window.
-TEST_F(MessageBoxTest, CloseRequestWaitsForTheHandlerThatOpenedTheBox) {
+TEST(MessageBoxTest, CloseRequestWaitsForTheHandlerThatOpenedTheBox) {
     CWinApp app;
     CSeenAroundBox seen;
     CBoxOpeningFrame frame(&seen);
@@ -163,11 +161,11 @@ TEST_F(MessageBoxTest, CloseRequestWaitsForTheHandlerThatOpenedTheBox) {
     ASSERT_TRUE(frame.Create(nullptr, "main", WS_OVERLAPPEDWINDOW, rect));
     app.m_pMainWnd = &frame;
     const HWND hWnd = frame.m_hWnd;
-    AfxSetMessageBoxHook([&](HWND hOwner, const std::string&, const std::string&, UINT) {
-        AfxRequestClose(); // as the signal handler does
-        AfxPumpModal(hOwner);
+    seam::SetMessageBoxHook([&](HWND hOwner, const std::string&, const std::string&, UINT) {
+        plat::RequestClose(); // as the signal handler does
+        plat::PumpModal(hOwner);
         seen.bWindowInBox = IsWindow(hOwner);
-        seen.bRequestWaited = AfxCloseRequested();
+        seen.bRequestWaited = plat::CloseRequested();
         return IDOK;
     });
     frame.SetTimer(1, 1, nullptr);
@@ -179,13 +177,13 @@ TEST_F(MessageBoxTest, CloseRequestWaitsForTheHandlerThatOpenedTheBox) {
     EXPECT_TRUE(seen.bWindowAfterBox);
     EXPECT_EQ(1, seen.nClosed);
     EXPECT_FALSE(IsWindow(hWnd));
-    EXPECT_FALSE(AfxCloseRequested());
+    EXPECT_FALSE(plat::CloseRequested());
 }
 
 // The program is active while its window or one of its boxes has the focus. The windows' and the
 // boxes' events come on two connections, so a gain may be read before or after the loss that
 // came with it; focus moving between the program's own windows and boxes never deactivates it.
-TEST_F(MessageBoxTest, ActivationFollowsTheFocusThroughBoxes) {
+TEST(MessageBoxTest, ActivationFollowsTheFocusThroughBoxes) {
     const CFocusCase cases[] = {
         {"main window to the box, loss read first", {{"w", "B"}, {"", ""}}, {}},
         {"main window to the box, gain read first", {{"", "B"}, {"w", ""}, {"", ""}}, {}},
@@ -203,61 +201,58 @@ TEST_F(MessageBoxTest, ActivationFollowsTheFocusThroughBoxes) {
         ASSERT_TRUE(pFrame->Create(nullptr, "main", WS_OVERLAPPEDWINDOW, rect));
         const HWND hWnd = pFrame->m_hWnd;
         PushWindowEvent(hWnd, SDL_WINDOWEVENT_FOCUS_GAINED);
-        AfxPumpModal(nullptr);
+        plat::PumpModal(nullptr);
         pFrame->m_activations.clear();
 
-        AfxSetMessageBoxHook([&](HWND hOwner, const std::string&, const std::string&, UINT) {
+        seam::SetMessageBoxHook([&](HWND hOwner, const std::string&, const std::string&, UINT) {
             BOOL bBoxFocused = FALSE;
             for (const CFocusRound& round : c.rounds) {
                 for (const char* p = round.pszWindow; *p; ++p)
                     PushWindowEvent(hWnd, *p == 'W' ? SDL_WINDOWEVENT_FOCUS_GAINED
                                                     : SDL_WINDOWEVENT_FOCUS_LOST);
-                AfxPumpModal(hOwner);
+                plat::PumpModal(hOwner);
                 for (const char* p = round.pszBox; *p; ++p) {
                     bBoxFocused = *p == 'B';
-                    AfxBoxFocusChanged(bBoxFocused);
+                    plat::BoxFocusChanged(bBoxFocused);
                 }
-                AfxBoxEventsRead();
+                plat::BoxEventsRead();
             }
             if (bBoxFocused)
-                AfxFocusedBoxClosed();
+                plat::FocusedBoxClosed();
             return IDOK;
         });
         pFrame->MessageBox("help", nullptr, MB_OK);
         for (const char* p = c.pszWindowAfter; *p; ++p)
             PushWindowEvent(hWnd, SDL_WINDOWEVENT_FOCUS_LOST);
-        AfxPumpModal(nullptr);
+        plat::PumpModal(nullptr);
         EXPECT_EQ(c.activations, pFrame->m_activations) << c.pszName;
         pFrame->DestroyWindow();
     }
 }
 
-TEST_F(MessageBoxTest, WithoutDisplayTheTextGoesToStandardError) {
+TEST(MessageBoxTest, WithoutDisplayTheTextGoesToStandardError) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     testing::internal::CaptureStderr();
-    EXPECT_EQ(IDNO, AfxShowMessageBox(nullptr, g_szFullScreenQuestion, "Start FullScreen?",
-                                      MB_YESNO | MB_ICONQUESTION));
-    EXPECT_EQ(IDOK,
-              AfxShowMessageBox(nullptr, "Program Will Now Close.", "ERROR", MB_OK | MB_ICONSTOP));
-    EXPECT_EQ(IDOK, AfxShowMessageBox(nullptr, "To be continued...", nullptr, MB_OK));
+    EXPECT_EQ(IDNO, ::MessageBox(nullptr, g_szFullScreenQuestion, "Start FullScreen?",
+                                 MB_YESNO | MB_ICONQUESTION));
+    EXPECT_EQ(IDOK, ::MessageBox(nullptr, "Program Will Now Close.", "ERROR", MB_OK | MB_ICONSTOP));
+    EXPECT_EQ(IDOK, ::MessageBox(nullptr, "To be continued...", nullptr, MB_OK));
     EXPECT_EQ("radarscene: Start FullScreen?: 希望全屏吗?\n"
               "radarscene: ERROR: Program Will Now Close.\n"
               "radarscene: RadarScene: To be continued...\n",
               testing::internal::GetCapturedStderr());
-    EXPECT_EQ(0, AfxOpenMessageBoxes());
+    EXPECT_EQ(0, plat::OpenBoxes());
 }
-
-} // namespace
 
 // With nobody at the controls, a box of one of the program's windows answers at once with its
 // default button, as Return would, and is never shown; a box without an owner is shown. Once
 // the run is attended again, every box is shown.
-TEST_F(MessageBoxTest, UnattendedBoxesOfTheWindowsAnswerThemselves) {
+TEST(MessageBoxTest, UnattendedBoxesOfTheWindowsAnswerThemselves) {
     std::vector<CSeenBox> seen;
-    AfxSetMessageBoxHook(
+    seam::SetMessageBoxHook(
         [&](HWND hOwner, const std::string& text, const std::string& caption, UINT nType) {
-            seen.push_back({hOwner, text, caption, nType, AfxOpenMessageBoxes()});
+            seen.push_back({hOwner, text, caption, nType, plat::OpenBoxes()});
             return IDNO;
         });
     CFrameWnd* pFrame = new CFrameWnd;
@@ -266,19 +261,21 @@ TEST_F(MessageBoxTest, UnattendedBoxesOfTheWindowsAnswerThemselves) {
     HWND hOwner = pFrame->m_hWnd;
 
     AfxBeginUnattended();
-    EXPECT_EQ(IDOK, AfxShowMessageBox(hOwner, "To be continued...", nullptr, MB_OK));
-    EXPECT_EQ(IDYES, AfxShowMessageBox(hOwner, "Yes?", nullptr, MB_YESNO | MB_ICONQUESTION));
+    EXPECT_EQ(IDOK, ::MessageBox(hOwner, "To be continued...", nullptr, MB_OK));
+    EXPECT_EQ(IDYES, ::MessageBox(hOwner, "Yes?", nullptr, MB_YESNO | MB_ICONQUESTION));
     EXPECT_EQ(0u, seen.size());
-    EXPECT_EQ(IDNO, AfxShowMessageBox(nullptr, g_szFullScreenQuestion, "Start FullScreen?",
-                                      MB_YESNO | MB_ICONQUESTION));
+    EXPECT_EQ(IDNO, ::MessageBox(nullptr, g_szFullScreenQuestion, "Start FullScreen?",
+                                 MB_YESNO | MB_ICONQUESTION));
     ASSERT_EQ(1u, seen.size());
     EXPECT_EQ("Start FullScreen?", seen[0].caption);
     EXPECT_TRUE(AfxIsUnattended());
 
     AfxEndUnattended();
-    EXPECT_EQ(IDNO, AfxShowMessageBox(hOwner, "Yes?", nullptr, MB_YESNO));
+    EXPECT_EQ(IDNO, ::MessageBox(hOwner, "Yes?", nullptr, MB_YESNO));
     ASSERT_EQ(2u, seen.size());
     EXPECT_EQ(hOwner, seen[1].hOwner);
     EXPECT_EQ(1, seen[1].nOpenBoxes);
     DestroyWindow(hOwner);
 }
+
+} // namespace

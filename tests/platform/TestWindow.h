@@ -1,6 +1,7 @@
 // A plain frame window that records the messages it handles, for tests of the pump.
 #pragma once
 
+#include "platform/FrameWnd.h"
 #include "platform/WinApp.h"
 
 #include <vector>

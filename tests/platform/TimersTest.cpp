@@ -67,7 +67,7 @@ TEST_F(TimersTest, RestartWithAnotherPeriod) {
     m_clock.RunFor(60);
     EXPECT_EQ(m_pWnd->TickTimes(1), (std::vector<DWORD>{t0 + 30, t0 + 50, t0 + 70}));
     UINT nElapse = 0;
-    EXPECT_TRUE(AfxGetTimer(m_hWnd, 1, &nElapse));
+    EXPECT_TRUE(plat::GetTimer(m_hWnd, 1, &nElapse));
     EXPECT_EQ(nElapse, 20u);
 
     // Longer: the tick already scheduled stays, then the new period runs.
@@ -85,8 +85,8 @@ TEST_F(TimersTest, AtMostOneTickPendingAndNoCatchUp) {
     // A slow handler: 55 ms pass without the pump running.
     m_clock.Advance(55);
     m_pWnd->m_records.clear();
-    AfxPumpModal(nullptr);
-    AfxPumpModal(nullptr);
+    plat::PumpModal(nullptr);
+    plat::PumpModal(nullptr);
     EXPECT_EQ(m_pWnd->CountOf(WM_TIMER), 2); // one tick each, not 5 and 7
     m_pWnd->m_records.clear();
     // The schedules go on from their own grids: 60, 70 and 56, 63, 70.
@@ -118,19 +118,19 @@ TEST_F(TimersTest, TickOnlyWhenNothingElseWaits) {
 
 TEST_F(TimersTest, KillAndQuery) {
     UINT nElapse = 0;
-    EXPECT_FALSE(AfxGetTimer(m_hWnd, 7, &nElapse));
+    EXPECT_FALSE(plat::GetTimer(m_hWnd, 7, &nElapse));
     EXPECT_EQ(SetTimer(m_hWnd, 7, 250, nullptr), UINT_PTR(7));
-    EXPECT_TRUE(AfxGetTimer(m_hWnd, 7, &nElapse));
+    EXPECT_TRUE(plat::GetTimer(m_hWnd, 7, &nElapse));
     EXPECT_EQ(nElapse, 250u);
     EXPECT_TRUE(KillTimer(m_hWnd, 7));
     EXPECT_FALSE(KillTimer(m_hWnd, 7)); // stopping a stopped timer does nothing
-    EXPECT_FALSE(AfxGetTimer(m_hWnd, 7, nullptr));
+    EXPECT_FALSE(plat::GetTimer(m_hWnd, 7, nullptr));
     m_clock.RunFor(300);
     EXPECT_EQ(m_pWnd->CountOf(WM_TIMER), 0);
     // A window's timers end with it.
     SetTimer(m_hWnd, 2, 10, nullptr);
     DestroyWindow(m_hWnd);
-    EXPECT_FALSE(AfxGetTimer(m_hWnd, 2, nullptr));
+    EXPECT_FALSE(plat::GetTimer(m_hWnd, 2, nullptr));
 }
 
 TEST(TimersWrapTest, MillisecondClockWrapping) {

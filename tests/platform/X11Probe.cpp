@@ -14,12 +14,14 @@
 // on <code>" for the others; every failed request is followed by "reason '<text>'", the reason
 // kept for the program's last failure.
 #include "platform/ErrorText.h"
+#include "platform/FrameWnd.h"
 #include "platform/WinApp.h"
 #include "platform/internal/ErrorText.h"
 #include "platform/internal/MessagePump.h"
-#include "platform/internal/WindowObject.h"
+#include "platform/internal/WindowList.h"
 #include "platform/internal/X11.h"
 
+#include <SDL.h>
 #include <SDL_syswm.h>
 #include <cstdio>
 #include <cstring>
@@ -55,7 +57,7 @@ void PrintReason() {
 
 void Pump() {
     for (int i = 0; i < 5; ++i) {
-        AfxPumpModal(nullptr);
+        plat::PumpModal(nullptr);
         AfxWaitMessageTimeout(10);
     }
 }
@@ -96,11 +98,11 @@ int main(int argc, char** argv) {
     }
     if (bTrap) {
         {
-            CX11ErrorTrap trap;
+            plat::x11::CErrorTrap trap;
             XMapWindow(pProgram, Window(0x1fffffff));
         }
         PrintReason();
-        AfxSetErrorText(nullptr);
+        plat::ClearError();
         FailRequest(pProgram);
     } else {
         FailRequest(g_pLibraryDisplay);

@@ -1,8 +1,10 @@
-// The frame composition, on a real main frame. The test program is linked with the callees of
-// the frame wrapped, so each pass can be read back from OpenGL at the moment it draws.
+// The frame composition, on a real main frame. The test program is linked with OpenGL calls
+// wrapped, so each pass can be read back from OpenGL at the moment it draws, and it reads the
+// picture from the swap hook, before it is presented.
 #include "GlWrap.h"
 #include "RenderProbe.h"
 
+#include "platform/Seams.h"
 #include "platform/internal/TimerPump.h"
 #include "render/Render.h"
 #include "render/Scope.h"
@@ -59,39 +61,40 @@ bool IsIdentity(const std::array<GLdouble, 16>& m) {
 } // namespace
 
 // Markers in the feedback stream: the start of a pass's scene, of its ground, of the scope.
-const GLfloat kTowerMark = 1000, kGroundMark = 2000, kScopeMark = 3000;
+const GLfloat kSceneMark = 1000, kGroundMark = 2000, kScopeMark = 3000;
 
+// Each drawing of a pass is told by the first OpenGL call it makes: the pass's scene moves the
+// station 6 units in front of the camera, the ground sets its dark green, the scope tilts its
+// disc back by 60 degrees. The marks and records go in just before those calls.
 extern "C" {
-void __real__Z9DrawTowerv();
-void __real__Z10DrawGroundv();
-void __real__Z9DrawScopev();
+void __real_glTranslatef(GLfloat x, GLfloat y, GLfloat z);
+void __real_glColor3f(GLfloat r, GLfloat g, GLfloat b);
+void __real_glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z);
 void __real_glClear(GLbitfield mask);
-BOOL __real__Z11SwapBuffersP5HDC__(HDC hDC);
 
-void __wrap__Z9DrawTowerv() {
-    glPassThrough(kTowerMark);
-    __real__Z9DrawTowerv();
+void __wrap_glTranslatef(GLfloat x, GLfloat y, GLfloat z) {
+    if (x == 0 && y == 0 && z == -6)
+        glPassThrough(kSceneMark);
+    __real_glTranslatef(x, y, z);
 }
-void __wrap__Z10DrawGroundv() {
-    s_grounds.push_back(Record());
-    glPassThrough(kGroundMark);
-    __real__Z10DrawGroundv();
+void __wrap_glColor3f(GLfloat r, GLfloat g, GLfloat b) {
+    if (r == 0 && g == 0.3f && b == 0.1f) {
+        s_grounds.push_back(Record());
+        glPassThrough(kGroundMark);
+    }
+    __real_glColor3f(r, g, b);
 }
-void __wrap__Z9DrawScopev() {
-    s_scopes.push_back(Record());
-    glPassThrough(kScopeMark);
-    __real__Z9DrawScopev();
+void __wrap_glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
+    if (angle == -60 && x == 1 && y == 0 && z == 0) {
+        s_scopes.push_back(Record());
+        glPassThrough(kScopeMark);
+    }
+    __real_glRotatef(angle, x, y, z);
 }
 void __wrap_glClear(GLbitfield mask) {
     if (mask == (GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT))
         s_clearPasses.push_back(g_nViewPass);
     __real_glClear(mask);
-}
-BOOL __wrap__Z11SwapBuffersP5HDC__(HDC hDC) {
-    s_nSwaps++;
-    if (s_bKeepPicture)
-        s_picture = ReadPixels();
-    return __real__Z11SwapBuffersP5HDC__(hDC);
 }
 }
 
@@ -101,6 +104,11 @@ class DrawSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(m_frame.Frame(), nullptr);
+        seam::SetSwapHook([] {
+            s_nSwaps++;
+            if (s_bKeepPicture)
+                s_picture = ReadPixels();
+        });
         g_nViewCount = 0;
         g_fScopeDivisor = 2;
         g_bStarted = 0;
@@ -138,8 +146,8 @@ TEST_F(DrawSceneTest, StartSceneIsOneWholeWindowPass) {
     EXPECT_EQ(g_nViewPass, 0);
     // The aircraft has switched lighting on for everything drawn after it, and for good.
     EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
-    EXPECT_FALSE(AfxGetTimer(Frame()->m_hWnd, IDT_RADAR_CAMERA, nullptr));
-    EXPECT_FALSE(AfxGetTimer(Frame()->m_hWnd, IDT_SCOPE_RINGS, nullptr));
+    EXPECT_FALSE(plat::GetTimer(Frame()->m_hWnd, IDT_RADAR_CAMERA, nullptr));
+    EXPECT_FALSE(plat::GetTimer(Frame()->m_hWnd, IDT_SCOPE_RINGS, nullptr));
 }
 
 TEST_F(DrawSceneTest, StartScenePicture) {
@@ -217,9 +225,9 @@ TEST_F(DrawSceneTest, FourViewFrameDrawsFivePassesInTheirViewports) {
     glGetIntegerv(GL_MATRIX_MODE, &mode);
     EXPECT_EQ(mode, GL_MODELVIEW);
     UINT nPeriod = 0;
-    EXPECT_TRUE(AfxGetTimer(Frame()->m_hWnd, IDT_RADAR_CAMERA, &nPeriod));
+    EXPECT_TRUE(plat::GetTimer(Frame()->m_hWnd, IDT_RADAR_CAMERA, &nPeriod));
     EXPECT_EQ(nPeriod, 2u);
-    EXPECT_TRUE(AfxGetTimer(Frame()->m_hWnd, IDT_SCOPE_RINGS, &nPeriod));
+    EXPECT_TRUE(plat::GetTimer(Frame()->m_hWnd, IDT_SCOPE_RINGS, &nPeriod));
     EXPECT_EQ(nPeriod, 16u);
 }
 
@@ -246,7 +254,7 @@ TEST_F(DrawSceneTest, EachPassDrawsInsideItsViewport) {
     int nScopePrims = 0;
     for (const FbPrimitive& p : prims) {
         if (p.kind == FbPrimitive::PassThrough) {
-            if (p.token == kTowerMark) {
+            if (p.token == kSceneMark) {
                 nDrawing++;
                 ASSERT_LT(nDrawing, 5);
             }

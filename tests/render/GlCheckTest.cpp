@@ -1,6 +1,6 @@
 // The OpenGL error check of the frames, switched on by RADARSCENE_GL_CHECK=1 in this program's
-// environment (read when the program starts). The program is linked with DrawGround wrapped, so
-// that a chosen pass can raise an error of its own.
+// environment (read when the program starts). The program is linked with glViewport wrapped, so
+// that a chosen pass can raise an error of its own where it sets its viewport.
 #include "RenderProbe.h"
 
 #include "render/GlCheck.h"
@@ -12,16 +12,16 @@
 #include <string>
 
 namespace {
-// Raised by the ground of the pass s_nRaisePass, once.
+// Raised by the first viewport of the pass s_nRaisePass, once.
 int s_nRaisePass = 99;
 std::function<void()> s_raise;
 } // namespace
 
 extern "C" {
-void __real__Z10DrawGroundv();
+void __real_glViewport(GLint x, GLint y, GLsizei width, GLsizei height);
 
-void __wrap__Z10DrawGroundv() {
-    __real__Z10DrawGroundv();
+void __wrap_glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
+    __real_glViewport(x, y, width, height);
     if (g_nViewPass == s_nRaisePass && s_raise) {
         s_raise();
         s_raise = nullptr;

@@ -1,4 +1,5 @@
 // Run with a font configuration that holds no fonts at all.
+#include "platform/ErrorText.h"
 #include "render/TextOverlay.h"
 #include "tests/support/Feedback.h"
 #include "tests/support/GlTestContext.h"
@@ -16,6 +17,7 @@ TEST_F(TextOverlayNoFontTest, WarnsOnceAndDrawsNothingWhileTheStateStillComesOut
     CTextOverlay overlay;
     const std::string strWarning = testing::internal::GetCapturedStderr();
     EXPECT_EQ(overlay.m_hLargeFont, nullptr);
+    EXPECT_STREQ(AfxGetErrorText(), "fontconfig has no font to offer");
     EXPECT_NE(strWarning.find("font"), std::string::npos) << strWarning;
     EXPECT_EQ(strWarning.find('\n'), strWarning.size() - 1) << "one line: " << strWarning;
 

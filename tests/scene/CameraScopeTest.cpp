@@ -24,34 +24,38 @@ const CameraCase kCameraCases[] = {
 };
 } // namespace
 
-TEST_F(CameraScopeTest, AircraftViewRidesAtWholeUnitDistances) {
-    for (const CameraCase& c : kCameraCases) {
-        SCOPED_TRACE(testing::Message() << "tilt " << c.fTilt << " spin " << c.fSpin);
-        g_fTilt = c.fTilt;
-        g_fSpinAngle = c.fSpin;
-        Tick(IDT_AIRCRAFT_CAMERA);
-        EXPECT_NEAR(g_fEyeX, c.dX, 0.000002);
-        EXPECT_EQ(g_fEyeY, float(c.dY));
-        EXPECT_NEAR(g_fEyeZ, c.dZ, 0.000002);
-        EXPECT_EQ(g_fLookX, 0.0f);
-        EXPECT_EQ(g_fLookY, 0.0f);
-        EXPECT_EQ(g_fLookZ, -6.0f);
-    }
-}
-
-TEST_F(CameraScopeTest, RadarViewLooksAtTheAircraftFromTheRadarCentre) {
-    for (const CameraCase& c : kCameraCases) {
-        SCOPED_TRACE(testing::Message() << "tilt " << c.fTilt << " spin " << c.fSpin);
-        g_fTilt = c.fTilt;
-        g_fSpinAngle = c.fSpin;
-        Tick(IDT_RADAR_CAMERA);
-        EXPECT_NEAR(g_fLookX, c.dX, 0.000002);
-        EXPECT_EQ(g_fLookY, float(c.dY));
-        EXPECT_NEAR(g_fLookZ, c.dZ, 0.000002);
-        EXPECT_EQ(g_fEyeX, 0.0f);
-        EXPECT_EQ(g_fEyeY, 0.0f);
-        EXPECT_EQ(g_fEyeZ, -6.0f);
-    }
+// The two cameras mirror each other: the aircraft camera rides with the aircraft and looks at
+// the radar centre, the radar camera sits in the centre and looks at the aircraft.
+TEST_F(CameraScopeTest, CamerasJoinTheAircraftAtWholeUnitDistancesAndTheRadarCentre) {
+    const struct {
+        const char* pszName;
+        UINT_PTR nIDEvent;
+        float* pAircraft[3]; // the point that follows the aircraft
+        float* pCentre[3];   // the point held at the radar centre
+    } cameras[] = {
+        {"aircraft camera",
+         IDT_AIRCRAFT_CAMERA,
+         {&g_fEyeX, &g_fEyeY, &g_fEyeZ},
+         {&g_fLookX, &g_fLookY, &g_fLookZ}},
+        {"radar camera",
+         IDT_RADAR_CAMERA,
+         {&g_fLookX, &g_fLookY, &g_fLookZ},
+         {&g_fEyeX, &g_fEyeY, &g_fEyeZ}},
+    };
+    for (const auto& camera : cameras)
+        for (const CameraCase& c : kCameraCases) {
+            SCOPED_TRACE(testing::Message()
+                         << camera.pszName << ", tilt " << c.fTilt << " spin " << c.fSpin);
+            g_fTilt = c.fTilt;
+            g_fSpinAngle = c.fSpin;
+            Tick(camera.nIDEvent);
+            EXPECT_NEAR(*camera.pAircraft[0], c.dX, 0.000002);
+            EXPECT_EQ(*camera.pAircraft[1], float(c.dY));
+            EXPECT_NEAR(*camera.pAircraft[2], c.dZ, 0.000002);
+            EXPECT_EQ(*camera.pCentre[0], 0.0f);
+            EXPECT_EQ(*camera.pCentre[1], 0.0f);
+            EXPECT_EQ(*camera.pCentre[2], -6.0f);
+        }
 }
 
 // Each ring grows by 0.05 a tick and restarts at 0 on reaching 0.8: one cycle every 16 ticks,

@@ -121,7 +121,7 @@ CMainFrame& SceneTest::Frame() {
 
 UINT SceneTest::TimerPeriod(UINT_PTR nIDEvent) {
     UINT nElapse = 0;
-    return AfxGetTimer(Frame().m_hWnd, nIDEvent, &nElapse) ? nElapse : 0;
+    return plat::GetTimer(Frame().m_hWnd, nIDEvent, &nElapse) ? nElapse : 0;
 }
 
 void SceneTest::StopTimers() {

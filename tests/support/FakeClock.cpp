@@ -6,7 +6,7 @@
 CFakeClock::CFakeClock(LARGE_INTEGER nFrequency, DWORD dwStartMs)
     : m_dwMs(dwStartMs), m_liCounter(0), m_liFrequency(nFrequency), m_liStepPerRead(0),
       m_nReadsPerMs(0), m_nSleeps(0), m_nMsReads(0), m_nMicroseconds(0) {
-    AfxClockSource source;
+    seam::ClockSource source;
     source.frequency = [this](LARGE_INTEGER* p) {
         *p = m_liFrequency;
         return m_liFrequency != 0 ? TRUE : FALSE;
@@ -24,11 +24,11 @@ CFakeClock::CFakeClock(LARGE_INTEGER nFrequency, DWORD dwStartMs)
         ++m_nSleeps;
         AdvanceMicroseconds(dwMicroseconds ? dwMicroseconds : 1000);
     };
-    AfxSetClockSource(&source);
+    seam::SetClockSource(&source);
 }
 
 CFakeClock::~CFakeClock() {
-    AfxSetClockSource(nullptr);
+    seam::SetClockSource(nullptr);
 }
 
 void CFakeClock::Advance(DWORD dwMs) {
@@ -46,6 +46,6 @@ void CFakeClock::AdvanceMicroseconds(DWORD dwMicroseconds) {
 void CFakeClock::RunFor(DWORD dwMs) {
     for (DWORD i = 0; i < dwMs; ++i) {
         Advance(1);
-        AfxPumpModal(nullptr);
+        plat::PumpModal(nullptr);
     }
 }

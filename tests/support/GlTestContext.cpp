@@ -1,6 +1,6 @@
 #include "tests/support/GlTestContext.h"
 
-#include "platform/internal/WindowObject.h"
+#include "platform/internal/Video.h"
 
 #include <SDL.h>
 
@@ -10,8 +10,9 @@ GlTestContext::GlTestContext(int width, int height) : m_pWindow(nullptr), m_cont
         return;
     }
     // The program's own pixel format.
-    AfxRequestPixelFormat();
-    m_pWindow = SDL_CreateWindow("test", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    plat::RequestPixelFormat();
+    m_pWindow =
+        SDL_CreateWindow("test", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!m_pWindow) {
         ADD_FAILURE() << "SDL window: " << SDL_GetError();
         return;

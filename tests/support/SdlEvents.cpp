@@ -1,6 +1,8 @@
 #include "tests/support/SdlEvents.h"
 
-#include "platform/internal/WindowObject.h"
+#include "platform/internal/WindowList.h"
+
+#include <SDL.h>
 
 namespace {
 Uint32 WindowId(HWND hWnd) {

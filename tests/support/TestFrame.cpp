@@ -10,7 +10,7 @@ int CTestFrame::DefaultAnswer(const CTestBox& box) {
 
 CTestFrame::CTestFrame(BOOL bShow, std::function<int(const CTestBox&)> answer)
     : m_answer(std::move(answer)), m_bCreated(FALSE), m_pFrame(nullptr), m_hWnd(nullptr) {
-    AfxSetMessageBoxHook(
+    seam::SetMessageBoxHook(
         [this](HWND hOwner, const std::string& text, const std::string& caption, UINT nType) {
             m_boxes.push_back(CTestBox{hOwner, text, caption, nType});
             return m_answer ? m_answer(m_boxes.back()) : DefaultAnswer(m_boxes.back());
@@ -28,7 +28,7 @@ CTestFrame::CTestFrame(BOOL bShow, std::function<int(const CTestBox&)> answer)
 CTestFrame::~CTestFrame() {
     if (CMainFrame* pFrame = Frame())
         pFrame->DestroyWindow();
-    AfxSetMessageBoxHook(nullptr);
+    seam::SetMessageBoxHook(nullptr);
 }
 
 CMainFrame* CTestFrame::Frame() const {
@@ -36,5 +36,5 @@ CMainFrame* CTestFrame::Frame() const {
 }
 
 void CTestFrame::Pump() {
-    AfxPumpModal(nullptr);
+    plat::PumpModal(nullptr);
 }

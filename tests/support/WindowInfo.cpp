@@ -1,9 +1,12 @@
 #include "tests/support/WindowInfo.h"
 
-#include "platform/internal/WindowObject.h"
+#include "platform/internal/FullScreen.h"
+#include "platform/internal/WindowList.h"
+
+#include <SDL.h>
 
 BOOL GetWindowInfo(HWND hWnd, CWindowInfo* pInfo) {
-    if (!AfxIsWindow(hWnd))
+    if (!plat::IsWindow(hWnd))
         return FALSE;
     SDL_Window* w = hWnd->pWindow;
     SDL_GetWindowPosition(w, &pInfo->x, &pInfo->y);
@@ -17,7 +20,7 @@ BOOL GetWindowInfo(HWND hWnd, CWindowInfo* pInfo) {
 }
 
 int CountWindows() {
-    return int(AfxWindows().size());
+    return int(plat::Windows().size());
 }
 
 BOOL IsCursorShown() {
@@ -26,5 +29,5 @@ BOOL IsCursorShown() {
 
 BOOL IsFullScreenModeSet() {
     SDL_DisplayMode mode;
-    return AfxGetFullScreenMode(&mode);
+    return plat::GetFullScreenMode(&mode);
 }

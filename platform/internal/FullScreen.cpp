@@ -1,0 +1,34 @@
+#include "platform/internal/FullScreen.h"
+
+#include "platform/internal/WindowList.h"
+
+#include <SDL.h>
+
+namespace {
+// The mode goes with the windows that took it, so it has no reset other than its restoring.
+struct CFullScreenState {
+    BOOL m_bInForce;
+    SDL_DisplayMode m_mode;
+};
+CFullScreenState g_fullScreen;
+} // namespace
+
+void plat::SetFullScreenMode(const SDL_DisplayMode& mode) {
+    g_fullScreen.m_mode = mode;
+    g_fullScreen.m_bInForce = TRUE;
+}
+
+BOOL plat::GetFullScreenMode(SDL_DisplayMode* pMode) {
+    if (g_fullScreen.m_bInForce)
+        *pMode = g_fullScreen.m_mode;
+    return g_fullScreen.m_bInForce;
+}
+
+void plat::RestoreDisplayMode() {
+    if (!g_fullScreen.m_bInForce)
+        return;
+    g_fullScreen.m_bInForce = FALSE;
+    for (HWND hWnd : Windows())
+        if (SDL_GetWindowFlags(hWnd->pWindow) & SDL_WINDOW_FULLSCREEN)
+            SDL_SetWindowFullscreen(hWnd->pWindow, 0);
+}

@@ -1,0 +1,24 @@
+#include "platform/internal/Report.h"
+
+#include "res/Version.h"
+
+#include <cstdio>
+#include <string>
+
+void plat::Report(const char* pszFormat, ...) {
+    va_list args;
+    va_start(args, pszFormat);
+    ReportV(pszFormat, args);
+    va_end(args);
+}
+
+void plat::ReportV(const char* pszFormat, va_list args) {
+    // Formatted whole first, so that the line goes out in one write.
+    va_list measure;
+    va_copy(measure, args);
+    const int nLength = std::vsnprintf(nullptr, 0, pszFormat, measure);
+    va_end(measure);
+    std::string strText(nLength > 0 ? std::size_t(nLength) : 0, '\0');
+    std::vsnprintf(&strText[0], strText.size() + 1, pszFormat, args);
+    std::fprintf(stderr, "%s: %s\n", RADARSCENE_PROGRAM, strText.c_str());
+}

@@ -1,0 +1,43 @@
+#include "platform/internal/X11None.h"
+
+int plat::x11::ConnectionFd() {
+    return -1;
+}
+
+BOOL plat::x11::EventsQueued() {
+    return FALSE;
+}
+
+unsigned long plat::x11::NativeWindow(HWND) {
+    return 0;
+}
+
+void plat::x11::WatchConnections() {}
+
+void plat::x11::WatchBoxConnection(_XDisplay*) {}
+
+plat::x11::CErrorTrap::CErrorTrap() {}
+
+plat::x11::CErrorTrap::~CErrorTrap() {}
+
+BOOL plat::x11::DisplayAnswers(DWORD) {
+    return TRUE;
+}
+
+void plat::x11::WatchWindows() {}
+
+void plat::x11::WindowSystemEvent(const SDL_SysWMmsg*) {}
+
+void plat::x11::WatchBoxes() {}
+
+void plat::x11::SetBoxOwner(GtkWidget*, HWND) {}
+
+void plat::x11::KeepDesktopLayout() {}
+
+void plat::x11::RestoreDesktopLayout(_XDisplay*) {}
+
+BOOL plat::x11::HostWindowExists(unsigned long) {
+    return FALSE;
+}
+
+void plat::x11::WatchHostWindow(SDL_Window*) {}
