@@ -51,12 +51,22 @@ ulimit -c unlimited
     >"$E2E_WORK/out" 2>"$E2E_WORK/err" &
 E2E_PIDS+=($!)
 saver=$!
-for _ in $(seq 100); do
+# The daemon answers once it has set up its windows; on a machine busy with other tests that
+# has taken over 20 seconds.
+for _ in $(seq 300); do
     as_user xscreensaver-command -time >/dev/null 2>&1 && break
     sleep 0.2
 done
-as_user xscreensaver-command -time >/dev/null 2>&1 && e2e_pass "xscreensaver runs" ||
-    { e2e_fail "xscreensaver does not answer"; e2e_finish; }
+if ! as_user xscreensaver-command -time >/dev/null 2>&1; then
+    e2e_fail "xscreensaver does not answer"
+    echo "the X server: $(xdpyinfo >/dev/null 2>&1 && echo answers || echo "does not answer")"
+    for daemon in $(pgrep -u "$user" -x xscreensaver); do
+        echo "xscreensaver $daemon waits in $(cat "/proc/$daemon/wchan" 2>/dev/null):"
+        cat "/proc/$daemon/stack" 2>/dev/null
+    done
+    e2e_finish
+fi
+e2e_pass "xscreensaver runs"
 
 as_user xscreensaver-command -activate >/dev/null
 for _ in $(seq 100); do
