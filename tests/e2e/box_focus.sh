@@ -17,7 +17,7 @@ wait_focus() {
     for _ in $(seq 150); do
         focus=$(xdotool getwindowfocus 2>/dev/null)
         [ "$focus" = "$1" ] && return 0
-        xwininfo -id "$1" -tree 2>/dev/null | grep -q "^ *$(printf '0x%x' "$focus") " && return 0
+        xwininfo -id "$1" -tree 2>/dev/null | grep "^ *$(printf '0x%x' "$focus") " >/dev/null && return 0
         sleep 0.1
     done
     return 1

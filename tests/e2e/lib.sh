@@ -224,7 +224,7 @@ e2e_window_type() {
         sed -n 's/.*_NET_WM_WINDOW_TYPE_\([A-Z_]*\).*/\1/p' | head -1
 }
 
-e2e_is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+e2e_is_viewable() { xwininfo -id "$1" 2>/dev/null | grep 'Map State: IsViewable' >/dev/null; }
 
 # The mapped windows of a process of one type ($2: DIALOG or NORMAL), one id a line.
 e2e_windows() {

@@ -16,7 +16,7 @@ server=$DISPLAY
 screen_of() {
     local screen
     for screen in 0 1 2; do
-        if xdotool search --screen "$screen" --pid "$E2E_PID" 2>/dev/null | grep -qx "$1"; then
+        if xdotool search --screen "$screen" --pid "$E2E_PID" 2>/dev/null | grep -x "$1" >/dev/null; then
             echo "$screen"
             return
         fi

@@ -126,5 +126,5 @@ now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
 # sanitizer build 5000, as LeakSanitizer's check at exit takes its own time (seconds, on a
 # loaded machine, where it matches the leaks' stacks against the suppressions).
 exit_limit() {
-    if ldd "$1" 2>/dev/null | grep -q libasan; then echo 5000; else echo "$2"; fi
+    if ldd "$1" 2>/dev/null | grep libasan >/dev/null; then echo 5000; else echo "$2"; fi
 }

@@ -48,7 +48,7 @@ fi
 # run's exit for leaks. There the memory phase runs, and its figures are shown but judge
 # nothing; a soak of the normal build judges them.
 sanitized=0
-ldd "$program" 2>/dev/null | grep -q libasan && sanitized=1
+ldd "$program" 2>/dev/null | grep libasan >/dev/null && sanitized=1
 seed=${3:-${SOAK_SEED:-$((${EPOCHREALTIME/./} % 1000000))}}
 RANDOM=$seed
 # The memory phase, counted in frames drawn: the warm-up's samples until memory_warmup frames
