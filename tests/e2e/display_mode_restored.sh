@@ -13,7 +13,6 @@ program=$1
 # Starts Xorg with the dummy driver on the first free display from :100 on and exports DISPLAY,
 # as e2e_start_display does for Xvfb.
 xorg_start() {
-    local candidate=100 pid
     mkdir -p "$E2E_WORK/xorg.conf.d"
     cat >"$E2E_WORK/xorg.conf" <<'EOF'
 Section "ServerFlags"
@@ -45,21 +44,9 @@ Section "Screen"
     EndSubSection
 EndSection
 EOF
-    while [ "$candidate" -le 999 ]; do
-        candidate=$(e2e_free_display "$candidate")
-        Xorg ":$candidate" -config "$E2E_WORK/xorg.conf" -configdir "$E2E_WORK/xorg.conf.d" \
-            -logfile "$E2E_WORK/xorg.log" -nolisten tcp -noreset -novtswitch -sharevts \
-            >"$E2E_WORK/xorg.out" 2>&1 &
-        pid=$!
-        if e2e_wait_server "$candidate" "$pid"; then
-            E2E_PIDS+=("$pid")
-            export DISPLAY=":$candidate" NO_AT_BRIDGE=1
-            return 0
-        fi
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-        candidate=$((candidate + 1))
-    done
+    e2e_start_server xorg.out Xorg -config "$E2E_WORK/xorg.conf" \
+        -configdir "$E2E_WORK/xorg.conf.d" -logfile "$E2E_WORK/xorg.log" -nolisten tcp -noreset \
+        -novtswitch -sharevts && return 0
     echo "FAIL ($E2E_NAME): Xorg with the dummy driver could not be started"
     cat "$E2E_WORK/xorg.out" "$E2E_WORK/xorg.log"
     exit 1

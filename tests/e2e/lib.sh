@@ -139,21 +139,20 @@ e2e_wait_server() {
     e2e_is_child "$2" && e2e_display_is "$1" "$2"
 }
 
-# Starts Xvfb with one screen of size $1 (WxH, 24 bits deep, or WxHxD) on the first free display
-# from :100 on and exports DISPLAY; further arguments go to Xvfb (-extension GLX, say). Tests
-# running at once, here or in another worktree, each find their own number: a number is ours
-# once its lock names our server.
-e2e_start_display() {
-    local size=$1 candidate=100 pid
-    shift
-    case "$size" in *x*x*) ;; *) size="${size}x24" ;; esac
+# Starts an X server on the first free display from :100 on and exports DISPLAY: the command
+# after $1 with the display's name as its first argument, its output in $E2E_WORK/$1; its pid
+# is E2E_SERVER_PID. Tests running at once, here or in another worktree, each find their own
+# number: a number is ours once its lock names our server. False when none could be started.
+e2e_start_server() {
+    local output=$E2E_WORK/$1 server=$2 candidate=100 pid
+    shift 2
     while [ "$candidate" -le 999 ]; do
         candidate=$(e2e_free_display "$candidate")
-        Xvfb ":$candidate" -screen 0 "$size" -nolisten tcp "$@" >"$E2E_WORK/xvfb.log" 2>&1 &
+        "$server" ":$candidate" "$@" >"$output" 2>&1 &
         pid=$!
         if e2e_wait_server "$candidate" "$pid"; then
             E2E_PIDS+=("$pid")
-            E2E_XVFB_PID=$pid
+            E2E_SERVER_PID=$pid
             export DISPLAY=":$candidate"
             # Boxes need no accessibility bus.
             export NO_AT_BRIDGE=1
@@ -164,9 +163,21 @@ e2e_start_display() {
         wait "$pid" 2>/dev/null
         candidate=$((candidate + 1))
     done
-    echo "FAIL ($E2E_NAME): no Xvfb display of :100 to :999 could be started"
-    cat "$E2E_WORK/xvfb.log"
-    exit 1
+    return 1
+}
+
+# Starts Xvfb with one screen of size $1 (WxH, 24 bits deep, or WxHxD) with e2e_start_server;
+# further arguments go to Xvfb (-extension GLX, say).
+e2e_start_display() {
+    local size=$1
+    shift
+    case "$size" in *x*x*) ;; *) size="${size}x24" ;; esac
+    if ! e2e_start_server xvfb.log Xvfb -screen 0 "$size" -nolisten tcp "$@"; then
+        echo "FAIL ($E2E_NAME): no Xvfb display of :100 to :999 could be started"
+        cat "$E2E_WORK/xvfb.log"
+        exit 1
+    fi
+    E2E_XVFB_PID=$E2E_SERVER_PID
 }
 
 # Ends the display that e2e_start_display started last.
