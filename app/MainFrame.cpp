@@ -71,8 +71,9 @@ BOOL g_bPfdComplete = FALSE;
 BOOL FailCreate(CMainFrame* pFrame, LPCSTR lpszText) {
     const std::string strReason = AfxGetErrorText();
     pFrame->ReleaseWindow();
+    // The line has one space after the prefix, whatever space the box's text begins with.
     if (!strReason.empty())
-        AfxReport("%s %s", lpszText, strReason.c_str());
+        AfxReport("%s %s", lpszText + std::strspn(lpszText, " "), strReason.c_str());
     ::MessageBox(nullptr, lpszText, "ERROR", MB_OK | MB_ICONEXCLAMATION);
     AfxPostQuitMessage(1);
     return FALSE;

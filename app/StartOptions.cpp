@@ -65,10 +65,21 @@ std::string LongOptionError(const char* pszArg) {
     return std::string("unknown option '") + pszArg + "'";
 }
 
+// Whether two options name another program's window: --root and --window-id go together, as a
+// screensaver's settings preview a display mode by adding --window-id to its command line.
+BOOL BothHosts(const char* pszFirst, const char* pszSecond) {
+    const auto isHost = [](const char* psz) {
+        return std::strcmp(psz, "--root") == 0 || std::strcmp(psz, "--window-id") == 0;
+    };
+    return isHost(pszFirst) && isHost(pszSecond);
+}
+
 // The option that chose where the picture goes, once one has: --windowed, --fullscreen, --root
-// or --window-id. Each excludes the others but itself.
+// or --window-id. Each excludes the others but itself, except that --root and --window-id go
+// together (the window id then wins).
 BOOL ChoosePlace(const char* pszOption, const char** ppszChosen, std::string* pError) {
-    if (*ppszChosen && std::strcmp(*ppszChosen, pszOption) != 0) {
+    if (*ppszChosen && std::strcmp(*ppszChosen, pszOption) != 0 &&
+        !BothHosts(*ppszChosen, pszOption)) {
         *pError = std::string(*ppszChosen) + " and " + pszOption + " exclude each other";
         return FALSE;
     }

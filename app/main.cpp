@@ -67,9 +67,10 @@ BOOL EnsureDescriptors() {
 
 // --root and --window-id: the picture goes into another program's window, which is then the
 // frame's; the tour plays in it, with no question and no box. --demo plays the tour in the
-// program's own window. FALSE when --root finds no window to draw into.
+// program's own window. A window id given with --window-id wins over the one of --root, as in
+// the settings' preview. FALSE when --root finds no window to draw into.
 BOOL ChooseUnattendedMode() {
-    if (g_bRoot) {
+    if (g_bRoot && !g_dwWindowId) {
         const char* pszWindow = std::getenv("XSCREENSAVER_WINDOW");
         if (!pszWindow || !ParseWindowId(pszWindow, &g_dwWindowId)) {
             AfxReport("--root: XSCREENSAVER_WINDOW names no window");
@@ -88,6 +89,9 @@ BOOL ChooseUnattendedMode() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (AfxIsDisplayModeGuardian(argc, argv))
+        return AfxRunDisplayModeGuardian();
+    AfxIgnoreBrokenPipes();
     const DWORD dwClosedStreams = AfxOpenStandardStreams();
     AfxRestoreChildSignal();
     std::string strError;

@@ -8,6 +8,7 @@
 #include "platform/internal/FullScreen.h"
 #include "platform/internal/Video.h"
 #include "platform/internal/X11Layout.h"
+#include "platform/internal/X11ModeGuardian.h"
 
 #include <SDL.h>
 
@@ -54,8 +55,10 @@ long ChangeDisplaySettings(DEVMODE* lpDevMode, DWORD dwFlags) {
         if (!plat::OpenVideo() || !FindMode(lpDevMode->dmPelsWidth, lpDevMode->dmPelsHeight, &mode))
             return DISP_CHANGE_BADMODE;
         // Should another client kill the program's connection, the desktop's layout is put
-        // back through a connection of its own.
+        // back through a connection of its own; should the process end without putting it back
+        // at all, the guardian does.
         plat::x11::KeepDesktopLayout();
+        plat::x11::StartModeGuardian();
         plat::SetFullScreenMode(mode);
         return DISP_CHANGE_SUCCESSFUL;
     }

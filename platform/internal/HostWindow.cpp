@@ -1,6 +1,8 @@
 #include "platform/internal/HostWindow.h"
 
+#include "platform/internal/CloseRequest.h"
 #include "platform/internal/ErrorText.h"
+#include "platform/internal/ProcessEnd.h"
 #include "platform/internal/X11Host.h"
 
 #include <GL/gl.h>
@@ -77,7 +79,10 @@ SDL_Rect ScaledPlace(int cx, int cy) {
     return rc;
 }
 
+// The close was not taken in time: the process ends as the close would have ended it.
 void OnCloseDeadline(int) {
+    if (const int nSignal = plat::CloseSignal())
+        plat::RaiseDefault(nSignal);
     _exit(0);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/internal/HostWindow.h"
 #include "platform/internal/WindowList.h"
 #include "platform/internal/X11Layout.h"
+#include "platform/internal/X11ModeGuardian.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -137,6 +138,7 @@ int OnXIOError(Display*) {
     if (Display* pDisplay = XOpenDisplay(nullptr)) {
         plat::x11::RestoreDesktopLayout(pDisplay);
         XCloseDisplay(pDisplay);
+        plat::x11::DismissModeGuardian();
         std::fflush(nullptr);
         std::_Exit(0);
     }

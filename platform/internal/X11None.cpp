@@ -41,3 +41,25 @@ BOOL plat::x11::HostWindowExists(unsigned long) {
 }
 
 void plat::x11::WatchHostWindow(SDL_Window*) {}
+
+BOOL plat::x11::KeepLayoutOf(_XDisplay*) {
+    return FALSE;
+}
+
+void plat::x11::WriteKeptLayout(_XDisplay*) {}
+
+void plat::x11::StartModeGuardian() {}
+
+void plat::x11::DismissModeGuardian() {}
+
+BOOL plat::x11::TellModeGuardian(int) {
+    return FALSE;
+}
+
+BOOL plat::x11::IsModeGuardian(const char*) {
+    return FALSE;
+}
+
+int plat::x11::RunModeGuardian() {
+    return 1;
+}

@@ -8,3 +8,4 @@
 #include "platform/internal/X11Boxes.h"
 #include "platform/internal/X11Host.h"
 #include "platform/internal/X11Layout.h"
+#include "platform/internal/X11ModeGuardian.h"

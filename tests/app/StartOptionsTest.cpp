@@ -106,7 +106,7 @@ TEST(StartOptions, EachArgument) {
 }
 
 // The unattended modes: --demo plays the tour wherever the picture goes; --root and --window-id
-// name another program's window, and exclude each other and the two answers.
+// name another program's window (the id wins where both are given) and exclude the two answers.
 TEST(StartOptions, UnattendedModes) {
     const struct {
         std::vector<const char*> args;
@@ -125,13 +125,15 @@ TEST(StartOptions, UnattendedModes) {
         {{"--window-id", "0x1e00007"}, START_RUN, FALSE, FALSE, 0x1e00007, 0, ""},
         {{"--demo", "--window-id", "31457287"}, START_RUN, TRUE, FALSE, 31457287, 0, ""},
         {{"--window-id", "0x2", "--window-id", "5"}, START_RUN, FALSE, FALSE, 5, 0, ""},
-        {{"--root", "--window-id", "0x2"},
+        {{"--root", "--window-id", "0x2"}, START_RUN, FALSE, TRUE, 2, 0, ""},
+        {{"--window-id", "0x2", "--root"}, START_RUN, FALSE, TRUE, 2, 0, ""},
+        {{"--root", "--window-id", "0x2", "--windowed"},
          START_USAGE_ERROR,
          FALSE,
          TRUE,
+         2,
          0,
-         0,
-         "--root and --window-id exclude each other"},
+         "--window-id and --windowed exclude each other"},
         {{"--fullscreen", "--root"},
          START_USAGE_ERROR,
          FALSE,
