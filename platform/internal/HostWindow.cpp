@@ -1,8 +1,10 @@
 #include "platform/internal/HostWindow.h"
 
 #include "platform/internal/CloseRequest.h"
+#include "platform/internal/DisplayKind.h"
 #include "platform/internal/ErrorText.h"
 #include "platform/internal/ProcessEnd.h"
+#include "platform/internal/X11.h"
 #include "platform/internal/X11Host.h"
 
 #include <GL/gl.h>
@@ -118,6 +120,11 @@ DWORD plat::HostWindow() {
 SDL_Window* plat::WrapHostWindow(int cxPicture, int cyPicture) {
     g_host.m_cxPicture = cxPicture;
     g_host.m_cyPicture = cyPicture;
+    if (GetDisplayKind() != DISPLAY_X11) {
+        SetError("--root and --window-id draw into an X11 window, and need an X11 display "
+                 "(DISPLAY)");
+        return nullptr;
+    }
     if (!x11::HostWindowExists(g_host.m_dwWindow)) {
         SetError("there is no window 0x%lx", static_cast<unsigned long>(g_host.m_dwWindow));
         return nullptr;
@@ -126,11 +133,17 @@ SDL_Window* plat::WrapHostWindow(int cxPicture, int cyPicture) {
     SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL, "1");
     g_host.m_pWindow =
         SDL_CreateWindowFrom(reinterpret_cast<const void*>(uintptr_t(g_host.m_dwWindow)));
+    EndIfHostGone();
     if (!g_host.m_pWindow) {
         SetError("%s", SDL_GetError());
         return nullptr;
     }
+    // Nothing is drawn until the host maps its window; from then on, until the context is made
+    // current on it, the host cannot take it away (HoldHostWindow).
     x11::WatchHostWindow(g_host.m_pWindow);
+    EndIfHostGone();
+    x11::HoldHostWindow(g_host.m_pWindow);
+    EndIfHostGone();
     // The host owns the input: whatever of it reaches the window is not the program's.
     for (const Uint32 type :
          {SDL_KEYDOWN, SDL_KEYUP, SDL_TEXTEDITING, SDL_TEXTINPUT, SDL_MOUSEMOTION,
@@ -143,7 +156,18 @@ BOOL plat::IsHostWindow(const SDL_Window* pWindow) {
     return pWindow && pWindow == g_host.m_pWindow;
 }
 
+void plat::EndIfHostGone() {
+    if (!g_host.m_dwWindow)
+        return;
+    // Once wrapped, the question goes over SDL's connection, which may hold the server grabbed.
+    const BOOL bThere = g_host.m_pWindow ? x11::HostWindowThere(g_host.m_pWindow)
+                                         : x11::HostWindowExists(g_host.m_dwWindow);
+    if (!bThere || x11::HostWindowGone())
+        EndProcess(0);
+}
+
 void plat::BeginHostPicture() {
+    x11::ReleaseHostWindow();
     if (!g_host.m_nFramebuffer && LookUpFramebufferCalls()) {
         g_host.m_gl.pfnGenFramebuffers(1, &g_host.m_nFramebuffer);
         g_host.m_gl.pfnBindFramebuffer(GL_FRAMEBUFFER, g_host.m_nFramebuffer);
@@ -183,6 +207,7 @@ void plat::PresentHostPicture(SDL_Window* pWindow) {
 }
 
 void plat::EndHostPicture() {
+    x11::ReleaseHostWindow();
     if (!g_host.m_nFramebuffer)
         return;
     g_host.m_gl.pfnBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -23,6 +23,10 @@ DWORD HostWindow();
 SDL_Window* WrapHostWindow(int cxPicture, int cyPicture);
 // Whether an SDL window is the wrapped host window.
 BOOL IsHostWindow(const SDL_Window* pWindow);
+// The host has destroyed its window, which an error or an event said, or which the server
+// says now: the program ends as when the host unmaps it, with exit code 0 and nothing said. A
+// host may take its window away at any moment of the start-up.
+void EndIfHostGone();
 // A rendering context has just been made current on the host window: the picture's
 // framebuffer is made (once) and the drawing goes into it.
 void BeginHostPicture();

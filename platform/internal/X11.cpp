@@ -63,13 +63,20 @@ Display* ProgramDisplay() {
 
 // Whether an error that did not come on the boxes' connection came on the program's own; before
 // the first window, inside a trap (see CErrorTrap).
+// Drawing into another program's window, every connection but GDK's is the program's, also
+// before the window is wrapped and after it has gone: SDL's, and any that a library opens for it.
 BOOL IsProgramConnection(Display* pDisplay) {
+    if (plat::HostWindow())
+        return TRUE;
     if (Display* pProgram = ProgramDisplay())
         return pDisplay == pProgram;
     return g_x11.m_nTraps > 0;
 }
 
+// The host's window is the program's from the start, before SDL has wrapped it.
 BOOL IsProgramWindow(Window nWindow) {
+    if (nWindow != 0 && nWindow == plat::HostWindow())
+        return TRUE;
     const std::vector<HWND>& windows = plat::Windows();
     return std::any_of(windows.begin(), windows.end(),
                        [nWindow](HWND hWnd) { return plat::x11::NativeWindow(hWnd) == nWindow; });
@@ -163,6 +170,10 @@ void SyncProgramDisplay() {
         XSync(pDisplay, False);
 }
 } // namespace
+
+BOOL plat::x11::HostWindowGone() {
+    return IsGone(plat::HostWindow());
+}
 
 int plat::x11::ConnectionFd() {
     if (Display* pDisplay = ProgramDisplay())

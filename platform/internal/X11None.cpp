@@ -12,6 +12,10 @@ unsigned long plat::x11::NativeWindow(HWND) {
     return 0;
 }
 
+BOOL plat::x11::HostWindowGone() {
+    return FALSE;
+}
+
 void plat::x11::WatchConnections() {}
 
 void plat::x11::WatchBoxConnection(_XDisplay*) {}
@@ -41,6 +45,14 @@ BOOL plat::x11::HostWindowExists(unsigned long) {
 }
 
 void plat::x11::WatchHostWindow(SDL_Window*) {}
+
+BOOL plat::x11::HostWindowThere(SDL_Window*) {
+    return FALSE;
+}
+
+void plat::x11::HoldHostWindow(SDL_Window*) {}
+
+void plat::x11::ReleaseHostWindow() {}
 
 BOOL plat::x11::KeepLayoutOf(_XDisplay*) {
     return FALSE;
