@@ -20,7 +20,8 @@ CSceneApp theApp;
 
 namespace {
 const char kUsage[] = "Usage: radarscene [--windowed | --fullscreen] [--demo] [--fps]\n"
-                      "       radarscene --root | --window-id ID [--fps]\n"
+                      "       radarscene --root [--fps]\n"
+                      "       radarscene [--root] --window-id ID [--fps]\n"
                       "       radarscene --info | --help | --version\n"
                       "An animated wire-frame radar station tracking an aircraft.\n"
                       "  --windowed      run in a window without asking\n"
@@ -29,13 +30,16 @@ const char kUsage[] = "Usage: radarscene [--windowed | --fullscreen] [--demo] [-
                       "                  click hands it over\n"
                       "  --root          draw the story into the screensaver's window, which\n"
                       "                  XSCREENSAVER_WINDOW names\n"
-                      "  --window-id ID  draw the story into the window ID (hex or decimal)\n"
+                      "  --window-id ID  draw the story into the window ID (hex or decimal);\n"
+                      "                  it wins over --root, as in a settings' preview\n"
                       "  --fps           print the frame rate to standard error every 5 seconds\n"
                       "  --info          print the OpenGL renderer, the video driver and the\n"
                       "                  signature's font, and exit\n"
                       "  -h, --help      show this help and exit\n"
                       "  --version       print the version and exit\n"
                       "Long options may be shortened to any prefix that names one option.\n"
+                      "SIGINT, SIGTERM and SIGHUP close the window, then end the program by\n"
+                      "the same signal.\n"
                       "\n"
                       "Report bugs to: <" RADARSCENE_BUG_ADDRESS ">\n" RADARSCENE_APP_NAME
                       " home page: <" RADARSCENE_HOME_PAGE ">\n";

@@ -64,8 +64,10 @@ long ChangeDisplaySettings(DEVMODE* lpDevMode, DWORD dwFlags) {
     }
     if (dwFlags & CDS_TEST)
         return DISP_CHANGE_SUCCESSFUL;
-    // A reset, to the stored mode or to a saved one: both are the desktop's own mode here.
+    // A reset, to the stored mode or to a saved one: both are the desktop's own mode here; the
+    // guardian of the desktop's mode has nothing more to guard.
     plat::RestoreDisplayMode();
+    plat::x11::DismissModeGuardian();
     return DISP_CHANGE_SUCCESSFUL;
 }
 

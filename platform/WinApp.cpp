@@ -4,6 +4,7 @@
 #include "platform/internal/DisplayKind.h"
 #include "platform/internal/ErrorText.h"
 #include "platform/internal/FatalSignals.h"
+#include "platform/internal/HostWindow.h"
 #include "platform/internal/MessagePump.h"
 #include "platform/internal/MessageQueue.h"
 #include "platform/internal/ProcessEnd.h"
@@ -33,6 +34,7 @@ const AFX_MSGMAP_ENTRY kAppEntries[] = {{0, nullptr}};
 
 void OnTerminationSignal(int nSignal) {
     plat::RequestCloseBySignal(nSignal);
+    plat::ArmCloseDeadline(nSignal);
 }
 
 void OnContinueSignal(int) {

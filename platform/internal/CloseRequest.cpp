@@ -1,7 +1,5 @@
 #include "platform/internal/CloseRequest.h"
 
-#include "platform/internal/HostWindow.h"
-
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
@@ -48,7 +46,6 @@ void plat::PrepareCloseRequests() {
 void plat::RequestClose() {
     const int nSavedErrno = errno;
     g_closeRequest.m_bRequested = 1;
-    ArmCloseDeadline();
     const int fdWrite = g_closeRequest.m_fdWakeUpWrite;
     if (fdWrite >= 0) {
         const ssize_t nWritten = write(fdWrite, "", 1);

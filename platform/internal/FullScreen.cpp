@@ -1,7 +1,6 @@
 #include "platform/internal/FullScreen.h"
 
 #include "platform/internal/WindowList.h"
-#include "platform/internal/X11ModeGuardian.h"
 
 #include <SDL.h>
 
@@ -32,5 +31,4 @@ void plat::RestoreDisplayMode() {
     for (HWND hWnd : Windows())
         if (SDL_GetWindowFlags(hWnd->pWindow) & SDL_WINDOW_FULLSCREEN)
             SDL_SetWindowFullscreen(hWnd->pWindow, 0);
-    x11::DismissModeGuardian();
 }

@@ -1,14 +1,13 @@
 #include "platform/internal/HostWindow.h"
 
-#include "platform/internal/CloseRequest.h"
 #include "platform/internal/DisplayKind.h"
 #include "platform/internal/ErrorText.h"
 #include "platform/internal/ProcessEnd.h"
-#include "platform/internal/X11.h"
 #include "platform/internal/X11Host.h"
 
 #include <GL/gl.h>
 #include <SDL.h>
+#include <atomic>
 #include <csignal>
 #include <ctime>
 #include <string>
@@ -43,6 +42,9 @@ struct CHostWindowState {
     // The close deadline: a one-shot timer whose signal ends the process as closing would.
     timer_t m_closeTimer = {};
     BOOL m_bCloseTimer = FALSE;
+    // The signal that asked for the close the deadline is armed for, 0 for the host's own end;
+    // written and read in signal handlers.
+    std::atomic<int> m_nDeadlineSignal{0};
 };
 CHostWindowState g_host;
 
@@ -83,7 +85,7 @@ SDL_Rect ScaledPlace(int cx, int cy) {
 
 // The close was not taken in time: the process ends as the close would have ended it.
 void OnCloseDeadline(int) {
-    if (const int nSignal = plat::CloseSignal())
+    if (const int nSignal = g_host.m_nDeadlineSignal)
         plat::RaiseDefault(nSignal);
     _exit(0);
 }
@@ -162,7 +164,7 @@ void plat::EndIfHostGone() {
     // Once wrapped, the question goes over SDL's connection, which may hold the server grabbed.
     const BOOL bThere = g_host.m_pWindow ? x11::HostWindowThere(g_host.m_pWindow)
                                          : x11::HostWindowExists(g_host.m_dwWindow);
-    if (!bThere || x11::HostWindowGone())
+    if (!bThere)
         EndProcess(0);
 }
 
@@ -216,9 +218,13 @@ void plat::EndHostPicture() {
     g_host.m_nFramebuffer = 0;
 }
 
-void plat::ArmCloseDeadline() {
-    if (g_host.m_dwWindow)
-        SetCloseTimer(250 * 1000 * 1000);
+void plat::ArmCloseDeadline(int nSignal) {
+    if (!g_host.m_dwWindow)
+        return;
+    int nNone = 0;
+    if (nSignal)
+        g_host.m_nDeadlineSignal.compare_exchange_strong(nNone, nSignal);
+    SetCloseTimer(250 * 1000 * 1000);
 }
 
 void plat::DisarmCloseDeadline() {

@@ -23,9 +23,9 @@ DWORD HostWindow();
 SDL_Window* WrapHostWindow(int cxPicture, int cyPicture);
 // Whether an SDL window is the wrapped host window.
 BOOL IsHostWindow(const SDL_Window* pWindow);
-// The host has destroyed its window, which an error or an event said, or which the server
-// says now: the program ends as when the host unmaps it, with exit code 0 and nothing said. A
-// host may take its window away at any moment of the start-up.
+// The host has destroyed its window, as the server says now: the program ends as when the host
+// unmaps it, with exit code 0 and nothing said. A host may take its window away at any moment of
+// the start-up.
 void EndIfHostGone();
 // A rendering context has just been made current on the host window: the picture's
 // framebuffer is made (once) and the drawing goes into it.
@@ -35,10 +35,11 @@ void BeginHostPicture();
 void PresentHostPicture(SDL_Window* pWindow);
 // The rendering context is about to be given up: the picture's framebuffer goes with it.
 void EndHostPicture();
-// A close request has arrived: in a host's window the program ends, with exit code 0, a quarter
-// of a second from now at the latest, unless the close is taken before. Does nothing for a
-// program with its own windows. Safe in a signal handler.
-void ArmCloseDeadline();
+// A close request has arrived, by signal nSignal (0 for the host's unmap or destroy): in a
+// host's window the program ends a quarter of a second from now at the latest, unless the close
+// is taken before, by that signal (the first one that came) or with exit code 0. Does nothing
+// for a program with its own windows. Safe in a signal handler.
+void ArmCloseDeadline(int nSignal);
 // The close request has been taken: nothing can hold it up any more.
 void DisarmCloseDeadline();
 

@@ -2,6 +2,7 @@
 
 #include "platform/internal/CloseRequest.h"
 #include "platform/internal/FullScreen.h"
+#include "platform/internal/X11ModeGuardian.h"
 
 #include <SDL.h>
 #include <csignal>
@@ -30,6 +31,7 @@ void ResetCloseSignals() {
 
 void plat::ReleaseDisplay() {
     RestoreDisplayMode();
+    x11::DismissModeGuardian();
     SDL_Quit();
 }
 

@@ -31,8 +31,7 @@ void plat::ReportV(const char* pszFormat, va_list args) {
     if (g_bStderrGone)
         return;
     errno = 0;
-    if (std::fprintf(stderr, "%s: %s\n", RADARSCENE_PROGRAM, strText.c_str()) < 0 &&
-        errno == EPIPE)
+    if (std::fprintf(stderr, "%s: %s\n", RADARSCENE_PROGRAM, strText.c_str()) < 0 && errno == EPIPE)
         g_bStderrGone = TRUE;
     std::clearerr(stderr);
 }

@@ -92,6 +92,7 @@ BOOL IsGone(Window nWindow) {
 void WindowGone(Window nWindow) {
     g_x11.m_goneWindows.push_back(nWindow);
     plat::RequestClose();
+    plat::ArmCloseDeadline(0);
 }
 
 // Until the close request has run, SDL and OpenGL go on drawing into a window that is gone, and
@@ -170,10 +171,6 @@ void SyncProgramDisplay() {
         XSync(pDisplay, False);
 }
 } // namespace
-
-BOOL plat::x11::HostWindowGone() {
-    return IsGone(plat::HostWindow());
-}
 
 int plat::x11::ConnectionFd() {
     if (Display* pDisplay = ProgramDisplay())

@@ -21,9 +21,6 @@ int ConnectionFd();
 BOOL EventsQueued();
 // The X11 window id of a window, or 0 where there is none.
 unsigned long NativeWindow(HWND hWnd);
-// Whether an error or an event of the program's connection said that the window of another
-// program that it draws into (HostWindow.h) is gone.
-BOOL HostWindowGone();
 
 // Puts the program's X error and IO error handlers in place, once before SDL opens its video
 // (SDL's own handler then passes errors on to them, also after SDL closes). X errors on the

@@ -12,10 +12,6 @@ unsigned long plat::x11::NativeWindow(HWND) {
     return 0;
 }
 
-BOOL plat::x11::HostWindowGone() {
-    return FALSE;
-}
-
 void plat::x11::WatchConnections() {}
 
 void plat::x11::WatchBoxConnection(_XDisplay*) {}

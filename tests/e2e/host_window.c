@@ -27,9 +27,8 @@ int main(int argc, char** argv) {
     attributes.override_redirect = True;
     attributes.background_pixel = BlackPixel(display, DefaultScreen(display));
     const Window window = XCreateWindow(
-        display, DefaultRootWindow(display), 0, 0, (unsigned)atoi(argv[1]),
-        (unsigned)atoi(argv[2]), 0, input_only ? 0 : CopyFromParent,
-        input_only ? InputOnly : InputOutput, CopyFromParent,
+        display, DefaultRootWindow(display), 0, 0, (unsigned)atoi(argv[1]), (unsigned)atoi(argv[2]),
+        0, input_only ? 0 : CopyFromParent, input_only ? InputOnly : InputOutput, CopyFromParent,
         input_only ? CWOverrideRedirect : CWOverrideRedirect | CWBackPixel, &attributes);
     XSelectInput(display, window, StructureNotifyMask);
     if (strcmp(kind, "unmapped") != 0) {

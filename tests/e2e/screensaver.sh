@@ -52,7 +52,7 @@ cp "$built" "$stage/radarscene"
 cp "$E2E_SUPPRESSIONS" "$stage/lsan.supp"
 chmod -R a+rX "$stage"
 program=$stage/radarscene
-lsan_options=${LSAN_OPTIONS//$E2E_SUPPRESSIONS/$stage/lsan.supp}
+lsan_options=$(echo "$LSAN_OPTIONS" | sed "s|suppressions=[^:]*|suppressions=$stage/lsan.supp|")
 
 # README's lines for .xscreensaver; the program named by its full path in single quotes, as
 # README says to for a program that is not on the daemon's PATH.
