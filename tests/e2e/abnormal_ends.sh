@@ -5,7 +5,8 @@
 # - SIGTERM, SIGINT and SIGHUP, from the first moments of the start-up on, end it by that signal
 #   (status 128 + its number), nothing said, the mode back;
 # - SIGKILL, SIGSEGV and SIGABRT end it at once; the guardian of the display mode puts the
-#   desktop's mode back within a second and says in one line how the program ended;
+#   desktop's mode back within a second and says in one line how the program ended (windowed,
+#   the program says it itself);
 # - its standard streams piped into `head -1`, which leaves after the first frame-rate line: the
 #   program goes on drawing past the next lines, and SIGTERM then ends it with the mode back.
 # No guardian process is left after any run.
@@ -85,6 +86,15 @@ for entry in KILL:"ended without giving the display mode back (killed?); the des
     e2e_expect_eq "SIG$signal: standard error" "$(grep -v '^ *$' "$E2E_WORK/err")" "$line"
     expect_no_guardian "$GUARDIAN" "SIG$signal"
 done
+
+# A crash with no full-screen mode, so no guardian: the program says it itself.
+e2e_start "$program" --demo --windowed
+e2e_wait_main "$E2E_PID" 30 >/dev/null || e2e_fail "windowed: no main window"
+kill -s SEGV "$E2E_PID"
+e2e_wait_exit "$E2E_PID" 10
+e2e_expect_eq "windowed SIGSEGV: exit status" "$?" 139
+e2e_expect_eq "windowed SIGSEGV: standard error" "$(cat "$E2E_WORK/err")" \
+    "radarscene: ended by signal SIGSEGV (Segmentation fault)"
 
 # The frame-rate lines into a pipe whose reader leaves after the first one.
 xrandr -s 1280x1024
