@@ -128,6 +128,9 @@ SDL_Window* plat::WrapHostWindow(int cxPicture, int cyPicture) {
         return nullptr;
     }
     if (!x11::HostWindowExists(g_host.m_dwWindow)) {
+        // Its host, still there, has destroyed it already: the program's end, as later.
+        if (x11::HostClientConnected(g_host.m_dwWindow))
+            EndProcess(0);
         SetError("there is no window 0x%lx", static_cast<unsigned long>(g_host.m_dwWindow));
         return nullptr;
     }

@@ -4,6 +4,7 @@
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <dlfcn.h>
 #include <poll.h>
 
 BOOL plat::x11::HostWindowExists(unsigned long nWindow) {
@@ -59,6 +60,38 @@ void WaitUntilMapped(Display* pDisplay, Window nWindow) {
 // The connection whose grab of the server holds the host's window, null while none does.
 Display* g_pHoldingDisplay = nullptr;
 } // namespace
+
+BOOL plat::x11::HostClientConnected(unsigned long nWindow) {
+    // The X-Resource extension lists the clients with the range of ids each allocates from
+    // (XResQueryClients of libXRes, loaded where it is installed; its record is two XIDs).
+    struct CResClient {
+        XID m_nBase;
+        XID m_nMask;
+    };
+    using PFNQUERYCLIENTS = Status (*)(Display*, int*, CResClient**);
+    void* pLibrary = dlopen("libXRes.so.1", RTLD_LAZY | RTLD_LOCAL);
+    if (!pLibrary)
+        return FALSE;
+    const auto pfnQueryClients =
+        reinterpret_cast<PFNQUERYCLIENTS>(dlsym(pLibrary, "XResQueryClients"));
+    Display* pDisplay = pfnQueryClients ? XOpenDisplay(nullptr) : nullptr;
+    BOOL bConnected = FALSE;
+    int nClients = 0;
+    CResClient* pClients = nullptr;
+    if (pDisplay && pfnQueryClients(pDisplay, &nClients, &pClients)) {
+        // The connection asking is one of the clients: its own range does not count.
+        const XID nOwn = XAllocID(pDisplay);
+        for (int i = 0; i < nClients; ++i)
+            if ((nWindow & ~pClients[i].m_nMask) == pClients[i].m_nBase &&
+                (nOwn & ~pClients[i].m_nMask) != pClients[i].m_nBase)
+                bConnected = TRUE;
+        XFree(pClients);
+    }
+    if (pDisplay)
+        XCloseDisplay(pDisplay);
+    dlclose(pLibrary);
+    return bConnected;
+}
 
 void plat::x11::WatchHostWindow(SDL_Window* pWindow) {
     // SDL selects no events on a window it did not make. The structure events (size, mapping,

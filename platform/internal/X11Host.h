@@ -11,6 +11,10 @@ namespace x11 {
 
 // Whether a window of that id is there on the X server that DISPLAY names.
 BOOL HostWindowExists(unsigned long nWindow);
+// Whether the window id lies in the range of ids of a client that is connected to the X server
+// (the X-Resource extension tells, where libXRes is installed): a window of that id that is not
+// there was destroyed by its host, not mistyped. FALSE where it cannot be told.
+BOOL HostClientConnected(unsigned long nWindow);
 // Asks the X server for the structure events of a window of another program that the program
 // draws into: SDL then follows its size, and its unmapping or destruction becomes the close
 // request. A window that is not mapped yet is waited for until its host maps it (or destroys

@@ -40,6 +40,10 @@ BOOL plat::x11::HostWindowExists(unsigned long) {
     return FALSE;
 }
 
+BOOL plat::x11::HostClientConnected(unsigned long) {
+    return FALSE;
+}
+
 void plat::x11::WatchHostWindow(SDL_Window*) {}
 
 BOOL plat::x11::HostWindowThere(SDL_Window*) {

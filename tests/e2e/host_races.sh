@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # A host may take its window away at any moment, lend one that cannot be drawn into, or lend it
 # before it maps it; the program behaves as a good guest whatever the host does:
-# - the window destroyed 0 to 200 ms after the start, 30 tries: no crash, and every line on
-#   standard error is the program's own ("radarscene: "), never Xlib's; a window the program saw
-#   ends it as the host's unmap does (exit code 0, nothing said), one gone before its first look
-#   is a window that is not there (exit code 1, the reason said);
+# - the window destroyed 0 to 200 ms after the start, 30 tries: each ends the program as the
+#   host's unmap does, with exit code 0 and nothing on standard error (no crash, no line of
+#   Xlib's), also where the window was gone before the program first looked: its host is still
+#   connected, so the id was not a wrong one;
 # - an InputOnly window: exit code 1, every line the program's, one space after the prefix;
 # - a window not mapped yet: nothing is drawn, the process nearly idle (its CPU time over 3 s
 #   under a fifth of that of the same 3 s once the host has mapped it), then the picture;
@@ -55,12 +55,7 @@ for try in $(seq 0 29); do
     e2e_wait_exit "$E2E_PID" 30
     code=$?
     stop_host
-    expected_code=0 expected_err=""
-    if grep -q '^radarscene: cannot create a window: there is no window ' "$E2E_WORK/err"; then
-        expected_code=1 expected_err=$(cat "$E2E_WORK/err")
-    fi
-    if [ "$code" != "$expected_code" ] || [ "$(cat "$E2E_WORK/err")" != "$expected_err" ] ||
-        [ -n "$(foreign_lines "$E2E_WORK/err")" ]; then
+    if [ "$code" != 0 ] || [ -s "$E2E_WORK/err" ]; then
         e2e_fail "destroyed after $ms ms: exit status $code, standard error: $(cat "$E2E_WORK/err")"
         bad=$((bad + 1))
     fi
