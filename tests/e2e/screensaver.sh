@@ -44,15 +44,17 @@ e2e_start_display 1280x720 -ac
 shot="$E2E_WORK/shot.png"
 
 # What the user needs, where it can read it (the work folder is removed at the end): the
-# program, and the sanitizer build's suppressions.
+# program, and the sanitizer build's suppressions (whose path the sanitizers' options cannot
+# quote, so it has no space).
 chmod 755 "$E2E_WORK"
 stage="$E2E_WORK/saver stage"
 mkdir "$stage"
 cp "$built" "$stage/radarscene"
-cp "$E2E_SUPPRESSIONS" "$stage/lsan.supp"
+cp "$E2E_SUPPRESSIONS" "$E2E_WORK/lsan.supp"
+chmod a+r "$E2E_WORK/lsan.supp"
 chmod -R a+rX "$stage"
 program=$stage/radarscene
-lsan_options=$(echo "$LSAN_OPTIONS" | sed "s|suppressions=[^:]*|suppressions=$stage/lsan.supp|")
+lsan_options=$(echo "$LSAN_OPTIONS" | sed "s|suppressions=[^:]*|suppressions=$E2E_WORK/lsan.supp|")
 
 # README's lines for .xscreensaver; the program named by its full path in single quotes, as
 # README says to for a program that is not on the daemon's PATH.
