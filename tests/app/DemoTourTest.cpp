@@ -12,7 +12,7 @@
 #include "platform/internal/MessagePump.h"
 #include "platform/internal/TimerPump.h"
 #include "scene/SceneState.h"
-#include "scene/TimerIds.h"
+#include "scene/TimerTable.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/SdlEvents.h"
 #include "tests/support/TestFrame.h"
