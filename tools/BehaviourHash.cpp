@@ -69,33 +69,13 @@ private:
     std::uint64_t m_nState;
 };
 
-// Every variable of the scene, by address, in a fixed order.
+// Every variable of the scene, by address, in the order of the scene's list.
 struct CHashedVariable {
     const void* p;
     std::size_t n;
 };
-#define HASHED(variable)                                                                           \
-    { &variable, sizeof variable }
-const CHashedVariable kSceneVariables[] = {
-    HASHED(g_fEyeX),          HASHED(g_fEyeY),         HASHED(g_fEyeZ),
-    HASHED(g_fLookX),         HASHED(g_fLookY),        HASHED(g_fLookZ),
-    HASHED(g_fHeading),       HASHED(g_fLift),         HASHED(g_fMoveStep),
-    HASHED(g_fBobHigh),       HASHED(g_fBobLow),       HASHED(g_fBobPhase),
-    HASHED(g_fSpinRate),      HASHED(g_fSpinAngle),    HASHED(g_fTilt),
-    HASHED(g_fTiltLow),       HASHED(g_fTiltHigh),     HASHED(g_fTiltPhase),
-    HASHED(g_fPropAngle),     HASHED(g_fStrutAngle),   HASHED(g_fStrutBaseColor),
-    HASHED(g_fStrutTipColor), HASHED(g_fPlaneShade),   HASHED(g_fDishRadius),
-    HASHED(g_fEmitterZ),      HASHED(g_fWaveReach),    HASHED(g_fWaveRed),
-    HASHED(g_fWaveGreen),     HASHED(g_fWaveBlue),     HASHED(g_fWaveAlpha),
-    HASHED(g_fWaveAccel),     HASHED(g_fRingRadius),   HASHED(g_fRingBlue),
-    HASHED(g_fLightW),        HASHED(g_fBeamWidth),    HASHED(g_fBeamLength),
-    HASHED(g_fBeamGrowth),    HASHED(g_fPlaneBank),    HASHED(g_fHitTicks),
-    HASHED(g_fHitMark),       HASHED(g_nViewCount),    HASHED(g_nViewPass),
-    HASHED(g_fTopLeftW),      HASHED(g_fTopLeftH),     HASHED(g_fTopRightW),
-    HASHED(g_fTopRightH),     HASHED(g_fBottomRightW), HASHED(g_fBottomRightH),
-    HASHED(g_fScopeDivisor),  HASHED(g_fScopeRing),    HASHED(g_fBlipSize),
-    HASHED(g_bStarted),
-};
+#define HASHED(name, ...) {&name, sizeof name},
+const CHashedVariable kSceneVariables[] = {SCENE_VARIABLES(HASHED, HASHED, HASHED, HASHED)};
 #undef HASHED
 
 // The window timers are ids 1 to 11; the hash also looks one past them.
