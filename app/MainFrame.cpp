@@ -92,9 +92,10 @@ CMainFrame::CMainFrame() {
     m_bFullScreen = FALSE;
     m_bActive = FALSE;
 
-    const int nAnswer = g_nStartAnswer ? g_nStartAnswer
-                                       : MessageBox(g_szStartQuestion, "Start FullScreen?",
-                                                    MB_YESNO | MB_ICONQUESTION);
+    const int nAnswer =
+        g_startOptions.nStartAnswer
+            ? g_startOptions.nStartAnswer
+            : MessageBox(g_szStartQuestion, "Start FullScreen?", MB_YESNO | MB_ICONQUESTION);
     if (nAnswer == IDYES)
         m_bFullScreen = TRUE;
 

@@ -69,19 +69,20 @@ BOOL EnsureDescriptors() {
 // frame's; the tour plays in it, with no question and no box. --demo plays the tour in the
 // program's own window. FALSE when --root finds no window to draw into.
 BOOL ChooseUnattendedMode() {
-    if (g_bRoot) {
+    START_OPTIONS& options = g_startOptions;
+    if (options.bRoot) {
         const char* pszWindow = std::getenv("XSCREENSAVER_WINDOW");
-        if (!pszWindow || !ParseWindowId(pszWindow, &g_dwWindowId)) {
+        if (!pszWindow || !ParseWindowId(pszWindow, &options.dwWindowId)) {
             AfxReport("--root: XSCREENSAVER_WINDOW names no window");
             return FALSE;
         }
     }
-    if (g_dwWindowId) {
-        AfxSetHostWindow(g_dwWindowId);
-        g_nStartAnswer = IDNO;
-        g_bDemo = TRUE;
+    if (options.dwWindowId) {
+        AfxSetHostWindow(options.dwWindowId);
+        options.nStartAnswer = IDNO;
+        options.bDemo = TRUE;
     }
-    if (g_bDemo)
+    if (options.bDemo)
         AfxBeginUnattended();
     return TRUE;
 }
@@ -90,8 +91,8 @@ BOOL ChooseUnattendedMode() {
 int main(int argc, char** argv) {
     const DWORD dwClosedStreams = AfxOpenStandardStreams();
     AfxRestoreChildSignal();
-    std::string strError;
-    switch (ParseStartOptions(argc, argv, &strError)) {
+    g_startOptions = ParseStartOptions(argc, argv);
+    switch (g_startOptions.action) {
     case START_HELP:
         std::fputs(kUsage, stdout);
         return CheckOutput(0, dwClosedStreams);
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
             return 1;
         return CheckOutput(PrintSystemInfo(), dwClosedStreams);
     case START_USAGE_ERROR:
-        AfxReport("%s\nTry '%s --help'.", strError.c_str(), RADARSCENE_PROGRAM);
+        AfxReport("%s\nTry '%s --help'.", g_startOptions.strError.c_str(), RADARSCENE_PROGRAM);
         return 2;
     case START_RUN:
         break;
