@@ -1,7 +1,6 @@
 // The passes of a frame: the whole window, then the four views while the layout is on.
 #include "render/Render.h"
 
-#include "platform/Wnd.h"
 #include "render/Aircraft.h"
 #include "render/CameraProjection.h"
 #include "render/GlCheck.h"
