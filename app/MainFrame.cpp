@@ -1,6 +1,6 @@
 // The main frame from construction to release: the start-up question, the display mode, the
 // window's creation parameters, the pixel format and rendering context, the one-time OpenGL
-// state, the message routing and the release of everything at the end.
+// state, the message handlers and the release of everything at the end.
 #include "app/MainFrame.h"
 
 #include "app/DemoTour.h"
@@ -12,7 +12,10 @@
 #include "platform/WinApp.h"
 #include "render/Render.h"
 #include "render/ShapeCache.h"
+#include "scene/Controls.h"
+#include "scene/SceneReset.h"
 #include "scene/SceneState.h"
+#include "scene/Timers.h"
 
 #include <GL/gl.h>
 #include <cstring>
@@ -90,9 +93,10 @@ CMainFrame::CMainFrame() {
     m_bFullScreen = FALSE;
     m_bActive = FALSE;
 
-    const int nAnswer = g_nStartAnswer ? g_nStartAnswer
-                                       : MessageBox(g_szStartQuestion, "Start FullScreen?",
-                                                    MB_YESNO | MB_ICONQUESTION);
+    const int nAnswer =
+        g_startOptions.nStartAnswer
+            ? g_startOptions.nStartAnswer
+            : MessageBox(g_szStartQuestion, "Start FullScreen?", MB_YESNO | MB_ICONQUESTION);
     if (nAnswer == IDYES)
         m_bFullScreen = TRUE;
 
@@ -233,6 +237,19 @@ void CMainFrame::ReleaseWindow() {
     }
 }
 
+void CMainFrame::DrawScene() {
+    if (!m_bActive)
+        return;
+    DrawPasses(this, m_fWidth, m_fHeight);
+    SwapBuffers(m_hDC);
+    InvalidateRect(nullptr, FALSE);
+    AdvanceFrameAngles();
+}
+
+void CMainFrame::ResetScene() {
+    RestartScene(this, m_fWidth, m_fHeight);
+}
+
 void CMainFrame::OnPaint() {
     CPaintDC dc(this);
     ValidateRect(nullptr);
@@ -273,4 +290,22 @@ void CMainFrame::OnClose() {
         return;
     }
     CFrameWnd::OnClose();
+}
+
+void CMainFrame::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
+    Default();
+    ApplyObserverKey(this, nChar);
+    LookAhead();
+    ApplyViewKey(this, nChar, m_fWidth, m_fHeight);
+}
+
+void CMainFrame::OnLButtonDown(UINT /*nFlags*/, CPoint /*point*/) {
+    StartRadar(this);
+    Default();
+}
+
+void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
+    AdvanceStrand(this, nIDEvent);
+    InvalidateRect(nullptr, TRUE);
+    Default();
 }

@@ -74,19 +74,20 @@ BOOL EnsureDescriptors() {
 // program's own window. A window id given with --window-id wins over the one of --root, as in
 // the settings' preview. FALSE when --root finds no window to draw into.
 BOOL ChooseUnattendedMode() {
-    if (g_bRoot && !g_dwWindowId) {
+    START_OPTIONS& options = g_startOptions;
+    if (options.bRoot && !options.dwWindowId) {
         const char* pszWindow = std::getenv("XSCREENSAVER_WINDOW");
-        if (!pszWindow || !ParseWindowId(pszWindow, &g_dwWindowId)) {
+        if (!pszWindow || !ParseWindowId(pszWindow, &options.dwWindowId)) {
             AfxReport("--root: XSCREENSAVER_WINDOW names no window");
             return FALSE;
         }
     }
-    if (g_dwWindowId) {
-        AfxSetHostWindow(g_dwWindowId);
-        g_nStartAnswer = IDNO;
-        g_bDemo = TRUE;
+    if (options.dwWindowId) {
+        AfxSetHostWindow(options.dwWindowId);
+        options.nStartAnswer = IDNO;
+        options.bDemo = TRUE;
     }
-    if (g_bDemo)
+    if (options.bDemo)
         AfxBeginUnattended();
     return TRUE;
 }
@@ -98,8 +99,8 @@ int main(int argc, char** argv) {
     AfxIgnoreBrokenPipes();
     const DWORD dwClosedStreams = AfxOpenStandardStreams();
     AfxRestoreChildSignal();
-    std::string strError;
-    switch (ParseStartOptions(argc, argv, &strError)) {
+    g_startOptions = ParseStartOptions(argc, argv);
+    switch (g_startOptions.action) {
     case START_HELP:
         std::fputs(kUsage, stdout);
         return CheckOutput(0, dwClosedStreams);
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
             return 1;
         return CheckOutput(PrintSystemInfo(), dwClosedStreams);
     case START_USAGE_ERROR:
-        AfxReport("%s\nTry '%s --help'.", strError.c_str(), RADARSCENE_PROGRAM);
+        AfxReport("%s\nTry '%s --help'.", g_startOptions.strError.c_str(), RADARSCENE_PROGRAM);
         return 2;
     case START_RUN:
         break;

@@ -9,21 +9,17 @@ struct Parsed {
     StartAction action;
     int nStartAnswer;
     BOOL bShowFps;
+    BOOL bDemo;
+    BOOL bRoot;
+    DWORD dwWindowId;
     std::string strError;
 };
 
 Parsed Parse(std::vector<const char*> args) {
     args.insert(args.begin(), "radarscene");
-    g_nStartAnswer = 0;
-    g_bShowFps = FALSE;
-    g_bDemo = FALSE;
-    g_bRoot = FALSE;
-    g_dwWindowId = 0;
-    Parsed p{START_RUN, 0, FALSE, ""};
-    p.action = ParseStartOptions(int(args.size()), args.data(), &p.strError);
-    p.nStartAnswer = g_nStartAnswer;
-    p.bShowFps = g_bShowFps;
-    return p;
+    const START_OPTIONS options = ParseStartOptions(int(args.size()), args.data());
+    return {options.action, options.nStartAnswer, options.bShowFps, options.bDemo,
+            options.bRoot,  options.dwWindowId,   options.strError};
 }
 
 std::string Joined(const std::vector<const char*>& args) {
@@ -163,9 +159,9 @@ TEST(StartOptions, UnattendedModes) {
         SCOPED_TRACE(Joined(c.args));
         const Parsed p = Parse(c.args);
         EXPECT_EQ(p.action, c.action);
-        EXPECT_EQ(g_bDemo, c.bDemo);
-        EXPECT_EQ(g_bRoot, c.bRoot);
-        EXPECT_EQ(g_dwWindowId, c.dwWindowId);
+        EXPECT_EQ(p.bDemo, c.bDemo);
+        EXPECT_EQ(p.bRoot, c.bRoot);
+        EXPECT_EQ(p.dwWindowId, c.dwWindowId);
         EXPECT_EQ(p.nStartAnswer, c.nStartAnswer);
         EXPECT_EQ(p.strError, c.error);
     }
