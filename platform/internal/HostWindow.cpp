@@ -29,7 +29,9 @@ struct CFramebufferCalls {
 struct CHostWindowState {
     DWORD m_dwWindow = 0;
     SDL_Window* m_pWindow = nullptr;
-    // The picture the passes draw, at the frame's own size.
+    // The window the picture is scaled into, and the picture the passes draw, at the frame's
+    // own size.
+    SDL_Window* m_pPictureWindow = nullptr;
     int m_cxPicture = 0;
     int m_cyPicture = 0;
     CFramebufferCalls m_gl = {};
@@ -111,8 +113,6 @@ DWORD plat::HostWindow() {
 }
 
 SDL_Window* plat::WrapHostWindow(int cxPicture, int cyPicture) {
-    g_host.m_cxPicture = cxPicture;
-    g_host.m_cyPicture = cyPicture;
     if (!x11::HostWindowExists(g_host.m_dwWindow)) {
         SetError("there is no window 0x%lx", static_cast<unsigned long>(g_host.m_dwWindow));
         return nullptr;
@@ -126,6 +126,7 @@ SDL_Window* plat::WrapHostWindow(int cxPicture, int cyPicture) {
         return nullptr;
     }
     x11::WatchHostWindow(g_host.m_pWindow);
+    ScalePictureInto(g_host.m_pWindow, cxPicture, cyPicture);
     // The host owns the input: whatever of it reaches the window is not the program's.
     for (const Uint32 type :
          {SDL_KEYDOWN, SDL_KEYUP, SDL_TEXTEDITING, SDL_TEXTINPUT, SDL_MOUSEMOTION,
@@ -136,6 +137,16 @@ SDL_Window* plat::WrapHostWindow(int cxPicture, int cyPicture) {
 
 BOOL plat::IsHostWindow(const SDL_Window* pWindow) {
     return pWindow && pWindow == g_host.m_pWindow;
+}
+
+void plat::ScalePictureInto(SDL_Window* pWindow, int cxPicture, int cyPicture) {
+    g_host.m_pPictureWindow = pWindow;
+    g_host.m_cxPicture = cxPicture;
+    g_host.m_cyPicture = cyPicture;
+}
+
+BOOL plat::IsPictureWindow(const SDL_Window* pWindow) {
+    return pWindow && pWindow == g_host.m_pPictureWindow;
 }
 
 void plat::BeginHostPicture() {

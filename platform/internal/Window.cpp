@@ -1,6 +1,7 @@
 #include "platform/internal/Window.h"
 
 #include "platform/internal/DeviceContexts.h"
+#include "platform/internal/DisplayKind.h"
 #include "platform/internal/ErrorText.h"
 #include "platform/internal/FullScreen.h"
 #include "platform/internal/Gbk.h"
@@ -72,10 +73,14 @@ HWND plat::CreateWindowObject(LPCSTR lpszTitle, int x, int y, int cx, int cy, DW
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
     SDL_DisplayMode mode;
     const BOOL bFullScreen = bPopup && GetFullScreenMode(&mode) && mode.w == cx && mode.h == cy;
+    // A compositor changes no mode: SDL would stretch the window's surface over the whole output.
+    // The window covers the output at its own size instead, and shows the picture scaled into it
+    // with its aspect kept.
+    const BOOL bScaled = bFullScreen && GetDisplayKind() == DISPLAY_WAYLAND;
     if (bPopup) {
         flags |= SDL_WINDOW_BORDERLESS;
         if (bFullScreen)
-            flags |= SDL_WINDOW_FULLSCREEN;
+            flags |= bScaled ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_FULLSCREEN;
         // A pop-up window without a position goes to the top-left corner of the screen.
         if (x == CW_USEDEFAULT)
             x = y = 0;
@@ -101,7 +106,9 @@ HWND plat::CreateWindowObject(LPCSTR lpszTitle, int x, int y, int cx, int cy, DW
         SetError("%s", SDL_GetError());
         return nullptr;
     }
-    if (bFullScreen)
+    if (bScaled)
+        ScalePictureInto(pWindow, cx, cy);
+    else if (bFullScreen)
         SDL_SetWindowDisplayMode(pWindow, &mode);
     if (SDL_Surface* pIcon = LoadIcon()) {
         SDL_SetWindowIcon(pWindow, pIcon);
@@ -111,6 +118,8 @@ HWND plat::CreateWindowObject(LPCSTR lpszTitle, int x, int y, int cx, int cy, DW
 }
 
 void plat::FreeWindowObject(HWND hWnd) {
+    if (IsPictureWindow(hWnd->pWindow))
+        ScalePictureInto(nullptr, 0, 0);
     RemoveWindow(hWnd);
     ForgetWindowDcs(hWnd->pWindow);
     SDL_DestroyWindow(hWnd->pWindow);
