@@ -6,7 +6,7 @@
 # entered and left. Under the tiling managers the window floats at its own size by the README's
 # rule.
 #   desktop.sh DESKTOP PROGRAM
-#   DESKTOP: mutter, mutter-xwayland, kwin, sway, i3 or xfwm4
+#   DESKTOP: mutter, mutter-xwayland, kwin, sway, i3, xfwm4, weston-wide or weston-scaled
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/wayland_common.sh"
 source "$(dirname "$0")/controls_common.sh"
@@ -23,6 +23,12 @@ kwin) desk_start_kwin ;;
 sway) desk_start_sway ;;
 i3) desk_start_i3 ;;
 xfwm4) desk_start_xfwm4 ;;
+# A 16:10 output, where full screen shows the 4:3 picture between black bars; it is too low for
+# the window and its title bar.
+weston-wide) desk_start_weston 1280 800 1 ;;
+# A scaled output (HiDPI): boxes and window at twice the size, the window 1024 x 768 logical
+# pixels.
+weston-scaled) desk_start_weston 1200 900 2 ;;
 *) echo "unknown desktop: $desktop" >&2; exit 2 ;;
 esac
 
@@ -34,6 +40,6 @@ sway_window_floats() {
 }
 [ "$desktop" = sway ] && DESK_WINDOW_CHECK=sway_window_floats
 
-desk_windowed_run "$program"
-desk_full_screen_run "$program"
+[ "$desktop" = weston-wide ] || desk_windowed_run "$program"
+[ "$desktop" = weston-scaled ] || desk_full_screen_run "$program"
 e2e_finish

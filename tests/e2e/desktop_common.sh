@@ -19,6 +19,8 @@ DESK_KIND=
 # The X display the program's windows are on, where it is an X11 client, and its authority.
 DESK_X11_DISPLAY=
 DESK_X11_AUTHORITY=
+# The compositor's scale: a logical pixel is DESK_SCALE x DESK_SCALE pixels of the output.
+DESK_SCALE=1
 # Screenshots are copied here as NAME-STEP.png when it is set (to look at them).
 DESK_SHOTS=${DESK_SHOTS:-}
 
@@ -125,6 +127,19 @@ desk_start_kwin() {
         --height 1000 --no-lockscreen --no-global-shortcuts >"$E2E_WORK/kwin.log" 2>&1 &
     E2E_PIDS+=("$!")
     desk_wait_output "$!" kwin_wayland kwin.log "$DESK_RUNTIME/$WAYLAND_SOCKET"
+}
+
+# weston nested in Xvfb on an output of $1 x $2 logical pixels, scaled by $3 (the X window is
+# that many times larger).
+desk_start_weston() {
+    command -v weston >/dev/null || desk_skip "weston is not installed"
+    e2e_start_display $(($1 * $3 + 100))x$(($2 * $3 + 100))
+    desk_make_home
+    weston --backend=x11-backend.so --socket="$WAYLAND_SOCKET" --width="$1" --height="$2" \
+        --scale="$3" --idle-time=0 >"$E2E_WORK/weston.log" 2>&1 &
+    E2E_PIDS+=("$!")
+    desk_wait_output "$!" weston weston.log "$DESK_RUNTIME/$WAYLAND_SOCKET"
+    DESK_SCALE=$3
 }
 
 # The README's rule that floats the program's window under sway.
@@ -243,10 +258,16 @@ desk_shot() {
 }
 
 # "count box" of the pixels of screenshot $1 (within area $2, WxH+X+Y, where given) in the
-# light face of GTK's boxes (Adwaita's #f6f5f4): their number and the box around them.
+# light face of GTK's boxes (Adwaita's #f6f5f4) that the screenshot "desktop" did not show
+# before the program started (a desktop's wallpaper may have a few of them), without specks
+# smaller than 5 x 5 (the pointer's edge): their number and the box around them.
 desk_face() {
-    convert "$E2E_WORK/$1.png" ${2:+-crop "$2" +repage} -fuzz 1% -fill black +opaque '#f6f5f4' \
-        -fill white -opaque '#f6f5f4' -format '%[fx:int(mean*w*h+0.5)] %@' info: 2>/dev/null
+    convert \( "$E2E_WORK/$1.png" ${2:+-crop "$2" +repage} -fuzz 1% -fill black \
+        +opaque '#f6f5f4' -fill white -opaque '#f6f5f4' \) \
+        \( "$E2E_WORK/$1.png" "$E2E_WORK/desktop.png" ${2:+-crop "$2" +repage} \
+        -compose difference -composite -colorspace gray -threshold 1% \) \
+        -compose multiply -composite -morphology Open Square:2 \
+        -format '%[fx:int(mean*w*h+0.5)] %@' info: 2>/dev/null
 }
 
 # "count box" of the green pixels of screenshot $1: the scene's ground grid, which spans the
@@ -283,11 +304,11 @@ desk_wait_for() {
     done
 }
 
-# A box shows: more than 10000 face pixels; the box around them is FACE_BOX.
+# A box shows: more than 10000 face pixels (each logical one); the box around them is FACE_BOX.
 desk_box_shows() {
     local count
     read -r count FACE_BOX <<<"$(desk_face "$1")"
-    [ "$count" -gt 10000 ]
+    [ "$count" -gt $((10000 * DESK_SCALE * DESK_SCALE)) ]
 }
 
 # Another box than the one around FACE_BOX before shows.
@@ -299,12 +320,13 @@ desk_other_box_shows() {
 # The most green pixels where no picture is: the coloured fringes of the title texts.
 DESK_NO_GRID=500
 
-# The picture is drawn: the ground grid is there, 1024 pixels wide (its box is GRID_BOX).
+# The picture is drawn: the ground grid is there, 1024 logical pixels wide (its box is
+# GRID_BOX).
 desk_picture_drawn() {
     local count
     read -r count GRID_BOX <<<"$(desk_green "$1")"
     desk_split_box "$GRID_BOX"
-    [ "$count" -gt 2000 ] && [ "$BOX_W" -ge 1020 ]
+    [ "$count" -gt 2000 ] && [ "$BOX_W" -ge $((1024 * DESK_SCALE - 4)) ]
 }
 
 # The picture fills the screen with its 4:3 shape kept: the grid spans the width of the
@@ -323,6 +345,13 @@ desk_full_picture_drawn() {
     [ "$count" -gt 2000 ] && [ "$BOX_W" -ge $((PICTURE_W - 4)) ]
 }
 
+# Number of pixels of screenshot $1 outside the rectangle PICTURE_* that are not black.
+desk_bar_pixels() {
+    convert "$E2E_WORK/$1.png" -fill black -draw \
+        "rectangle $PICTURE_X,$PICTURE_Y $((PICTURE_X + PICTURE_W - 1)),$((PICTURE_Y + PICTURE_H - 1))" \
+        -colorspace gray -threshold 1% -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
 # Fails check $1 unless the box $2 (WxH+X+Y) lies inside the screen, clear of its edges, and is
 # at least $3 x $4 pixels.
 desk_expect_whole() {
@@ -339,12 +368,12 @@ desk_expect_whole() {
 # window, Return, the window decorated and the picture drawn in 1024 x 768, F1's box over the
 # window, and Escape ends the program with exit code 0 and nothing on standard error.
 desk_windowed_run() {
-    local question hint help main top strip count box other x y w h
+    local question hint help main top strip count box other x y w h s=$DESK_SCALE
     desk_shot desktop
     desk_start_program "$1"
 
     desk_wait_for question 30 desk_box_shows || { e2e_fail "no start question"; e2e_finish; }
-    desk_expect_whole "the start question is whole" "$FACE_BOX" 200 80
+    desk_expect_whole "the start question is whole" "$FACE_BOX" $((200 * s)) $((80 * s))
     if [ "$DESK_OUTPUT" = root ]; then
         question=$(e2e_wait_dialog "$E2E_PID") || { e2e_fail "no question window"; e2e_finish; }
         e2e_expect_eq "question caption" "$(e2e_title "$question")" "Start FullScreen?"
@@ -358,7 +387,7 @@ desk_windowed_run() {
     desk_key n "${question:-}"
 
     desk_wait_for hint 20 desk_other_box_shows || { e2e_fail "no start hint after No"; e2e_finish; }
-    desk_expect_whole "the start hint is whole" "$FACE_BOX" 200 80
+    desk_expect_whole "the start hint is whole" "$FACE_BOX" $((200 * s)) $((80 * s))
     read -r count _ <<<"$(desk_green hint)"
     expect_at_most "no picture while the start hint shows" "$count" "$DESK_NO_GRID"
     if [ "$DESK_OUTPUT" = root ]; then
@@ -369,10 +398,10 @@ desk_windowed_run() {
 
     desk_wait_for scene 30 desk_picture_drawn || { e2e_fail "no picture after the hint"; e2e_finish; }
     # The grid spans the picture's width and reaches its bottom edge: the picture is the
-    # 1024 x 768 above that edge.
+    # 1024 x 768 logical pixels above that edge.
     desk_split_box "$GRID_BOX"
-    top=$((BOX_Y + BOX_H - 768))
-    e2e_pass "the picture is drawn, 1024 x 768 at ($BOX_X, $top)"
+    top=$((BOX_Y + BOX_H - 768 * s))
+    e2e_pass "the picture is drawn, $((1024 * s)) x $((768 * s)) at ($BOX_X, $top)"
     if [ "$DESK_OUTPUT" = root ]; then
         main=$(e2e_wait_main "$E2E_PID") || { e2e_fail "no main window"; e2e_finish; }
         read -r x y w h <<<"$(e2e_geometry "$main")"
@@ -382,19 +411,20 @@ desk_windowed_run() {
     # Decorated: a title bar right above the picture, neither the desktop that was there
     # before nor black (the window's own area, where a tiling manager has made the window
     # larger than the picture).
-    strip=900x10+$((BOX_X + 62))+$((top - 14))
-    expect_at_least "a title bar above the picture" "$(desk_new_pixels scene "$strip")" 8000
+    strip=$((900 * s))x$((10 * s))+$((BOX_X + 62 * s))+$((top - 14 * s))
+    expect_at_least "a title bar above the picture" "$(desk_new_pixels scene "$strip")" \
+        $((8000 * s * s))
     # A check of the desktop's own on the window (DESK_WINDOW_CHECK names it), while it shows.
     [ -n "${DESK_WINDOW_CHECK:-}" ] && "$DESK_WINDOW_CHECK"
     e2e_wait_frames "$DESK_OUTPUT" 20 && e2e_pass "frames are drawn" ||
         e2e_fail "the picture does not change"
 
     desk_key F1 "${main:-}"
-    box=1024x768+$BOX_X+$top
+    box=$((1024 * s))x$((768 * s))+$BOX_X+$top
     help_over() {
         local count
         read -r count FACE_BOX <<<"$(desk_face "$1" "$box")"
-        [ "$count" -gt 20000 ]
+        [ "$count" -gt $((20000 * s * s)) ]
     }
     desk_wait_for help 20 help_over && e2e_pass "F1's box stands over the window ($FACE_BOX)" ||
         e2e_fail "F1's box is not over the window ($(desk_face help "$box"))"
@@ -438,6 +468,15 @@ desk_full_screen_run() {
     desk_wait_for fullscreen 30 desk_full_picture_drawn &&
         e2e_pass "full screen shows the picture across ${PICTURE_W}x$PICTURE_H ($GRID_BOX)" ||
         e2e_fail "full screen does not show the picture across ${PICTURE_W}x$PICTURE_H ($GRID_BOX)"
+    # Not stretched: the grid ends at the picture's sides, and the bars beside it are black.
+    desk_split_box "$GRID_BOX"
+    local left=$((BOX_X - PICTURE_X)) right=$((BOX_X + BOX_W - PICTURE_X - PICTURE_W))
+    if [ "${left#-}" -le 2 ] && [ "${right#-}" -le 2 ]; then
+        e2e_pass "the picture's sides are at $PICTURE_X and $((PICTURE_X + PICTURE_W))"
+    else
+        e2e_fail "the picture spans $GRID_BOX, want its sides at $PICTURE_X and $((PICTURE_X + PICTURE_W))"
+    fi
+    expect_at_most "the bars are black" "$(desk_bar_pixels fullscreen)" 0
     desk_key Escape "${main:-}"
     e2e_wait_exit "$E2E_PID" 30
     e2e_expect_eq "exit code after Escape in full screen" "$?" 0
