@@ -25,9 +25,9 @@ SDL_Window* WrapHostWindow(int cxPicture, int cyPicture);
 // Whether an SDL window is the wrapped host window.
 BOOL IsHostWindow(const SDL_Window* pWindow);
 // The window whose picture, cxPicture by cyPicture pixels, every buffer swap shows scaled into
-// it between black bars: the host window, or a full-screen window on a Wayland compositor,
-// which covers the output at the output's own size (a compositor changes no mode). Null for
-// none.
+// it between black bars: the host window, or a full-screen window on a compositor (Wayland or
+// Xwayland), which covers the output at the output's own size (a compositor changes no mode).
+// Null for none.
 void ScalePictureInto(SDL_Window* pWindow, int cxPicture, int cyPicture);
 // Whether an SDL window shows its picture scaled.
 BOOL IsPictureWindow(const SDL_Window* pWindow);
