@@ -446,6 +446,7 @@ desk_windowed_run() {
 # meanwhile), and Escape ends the program with exit code 0, the desktop as it was.
 desk_full_screen_run() {
     local question hint main size count
+    desk_shot desktop
     desk_start_program "$1"
     desk_wait_for fs-question 30 desk_box_shows || { e2e_fail "no start question"; e2e_finish; }
     [ "$DESK_OUTPUT" = root ] && question=$(e2e_wait_dialog "$E2E_PID")
