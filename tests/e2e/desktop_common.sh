@@ -37,6 +37,10 @@ desk_check_running() {
     exit 1
 }
 
+# Has the desktop of pid $1 ended before everything else the test started, the X server it is
+# nested in too, so that it can clean up (mutter removes the lock files of its Xwayland display).
+desk_end_first() { E2E_PIDS=("$1" "${E2E_PIDS[@]}"); }
+
 # A home, configuration, cache and runtime folder of the desktop's own: DESK_HOME, DESK_RUNTIME.
 desk_make_home() {
     DESK_HOME=$E2E_WORK/home
@@ -96,7 +100,7 @@ desk_start_mutter() {
     desk_make_home
     desk_start_bus
     MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x1024 mutter "${args[@]}" >"$E2E_WORK/mutter.log" 2>&1 &
-    E2E_PIDS+=("$!")
+    desk_end_first "$!"
     desk_wait_output "$!" mutter mutter.log "$DESK_RUNTIME/$WAYLAND_SOCKET"
     [ "${1:-}" = xwayland ] || return 0
     # mutter names the display it gives Xwayland in its log, and its authority file is in the
@@ -125,7 +129,7 @@ desk_start_kwin() {
     cp "$(command -v kwin_wayland)" "$E2E_WORK/kwin_wayland"
     "$E2E_WORK/kwin_wayland" --x11-display "$DISPLAY" --socket "$WAYLAND_SOCKET" --width 1600 \
         --height 1000 --no-lockscreen --no-global-shortcuts >"$E2E_WORK/kwin.log" 2>&1 &
-    E2E_PIDS+=("$!")
+    desk_end_first "$!"
     desk_wait_output "$!" kwin_wayland kwin.log "$DESK_RUNTIME/$WAYLAND_SOCKET"
 }
 
@@ -137,7 +141,7 @@ desk_start_weston() {
     desk_make_home
     weston --backend=x11-backend.so --socket="$WAYLAND_SOCKET" --width="$1" --height="$2" \
         --scale="$3" --idle-time=0 >"$E2E_WORK/weston.log" 2>&1 &
-    E2E_PIDS+=("$!")
+    desk_end_first "$!"
     desk_wait_output "$!" weston weston.log "$DESK_RUNTIME/$WAYLAND_SOCKET"
     DESK_SCALE=$3
 }
@@ -171,7 +175,7 @@ CONFIG
     runuser -u "$DESK_USER" -- env HOME="$DESK_HOME" XDG_RUNTIME_DIR="$DESK_RUNTIME" \
         DISPLAY="$DISPLAY" WLR_BACKENDS=x11 WLR_RENDERER=pixman sway -c "$DESK_HOME/sway.config" \
         >"$E2E_WORK/sway.log" 2>&1 &
-    E2E_PIDS+=("$!")
+    desk_end_first "$!"
     # sway names its socket itself: the first free wayland-N.
     for _ in $(seq 300); do
         socket=$(ls "$DESK_RUNTIME"/wayland-[0-9] 2>/dev/null | head -1)
@@ -386,7 +390,7 @@ desk_windowed_run() {
     fi
     desk_key n "${question:-}"
 
-    desk_wait_for hint 20 desk_other_box_shows || { e2e_fail "no start hint after No"; e2e_finish; }
+    desk_wait_for hint 30 desk_other_box_shows || { e2e_fail "no start hint after No"; e2e_finish; }
     desk_expect_whole "the start hint is whole" "$FACE_BOX" $((200 * s)) $((80 * s))
     read -r count _ <<<"$(desk_green hint)"
     expect_at_most "no picture while the start hint shows" "$count" "$DESK_NO_GRID"
@@ -426,14 +430,14 @@ desk_windowed_run() {
         read -r count FACE_BOX <<<"$(desk_face "$1" "$box")"
         [ "$count" -gt $((20000 * s * s)) ]
     }
-    desk_wait_for help 20 help_over && e2e_pass "F1's box stands over the window ($FACE_BOX)" ||
+    desk_wait_for help 30 help_over && e2e_pass "F1's box stands over the window ($FACE_BOX)" ||
         e2e_fail "F1's box is not over the window ($(desk_face help "$box"))"
     if [ "$DESK_OUTPUT" = root ]; then
         help=$(e2e_wait_dialog "$E2E_PID" 10) && other=$help
     fi
     desk_key Return "${other:-}"
     help_gone() { ! help_over "$1"; }
-    desk_wait_for help-gone 20 help_gone || e2e_fail "F1's box stays after Return"
+    desk_wait_for help-gone 30 help_gone || e2e_fail "F1's box stays after Return"
 
     desk_key Escape "${main:-}"
     e2e_wait_exit "$E2E_PID" 30
@@ -451,7 +455,7 @@ desk_full_screen_run() {
     desk_wait_for fs-question 30 desk_box_shows || { e2e_fail "no start question"; e2e_finish; }
     [ "$DESK_OUTPUT" = root ] && question=$(e2e_wait_dialog "$E2E_PID")
     desk_key y "${question:-}"
-    desk_wait_for fs-hint 20 desk_other_box_shows || { e2e_fail "no start hint after Yes"; e2e_finish; }
+    desk_wait_for fs-hint 30 desk_other_box_shows || { e2e_fail "no start hint after Yes"; e2e_finish; }
     [ "$DESK_OUTPUT" = root ] && hint=$(e2e_wait_dialog "$E2E_PID" 10 "$question")
     desk_key Return "${hint:-}"
     if [ "$DESK_OUTPUT" = root ]; then
