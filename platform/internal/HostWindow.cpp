@@ -32,7 +32,9 @@ struct CFramebufferCalls {
 struct CHostWindowState {
     DWORD m_dwWindow = 0;
     SDL_Window* m_pWindow = nullptr;
-    // The picture the passes draw, at the frame's own size.
+    // The window the picture is scaled into, and the picture the passes draw, at the frame's
+    // own size.
+    SDL_Window* m_pPictureWindow = nullptr;
     int m_cxPicture = 0;
     int m_cyPicture = 0;
     CFramebufferCalls m_gl = {};
@@ -120,8 +122,6 @@ DWORD plat::HostWindow() {
 }
 
 SDL_Window* plat::WrapHostWindow(int cxPicture, int cyPicture) {
-    g_host.m_cxPicture = cxPicture;
-    g_host.m_cyPicture = cyPicture;
     if (GetDisplayKind() != DISPLAY_X11) {
         SetError("--root and --window-id draw into an X11 window, and need an X11 display "
                  "(DISPLAY)");
@@ -146,6 +146,7 @@ SDL_Window* plat::WrapHostWindow(int cxPicture, int cyPicture) {
     // Nothing is drawn until the host maps its window; from then on, until the context is made
     // current on it, the host cannot take it away (HoldHostWindow).
     x11::WatchHostWindow(g_host.m_pWindow);
+    ScalePictureInto(g_host.m_pWindow, cxPicture, cyPicture);
     EndIfHostGone();
     x11::HoldHostWindow(g_host.m_pWindow);
     EndIfHostGone();
@@ -169,6 +170,16 @@ void plat::EndIfHostGone() {
                                          : x11::HostWindowExists(g_host.m_dwWindow);
     if (!bThere)
         EndProcess(0);
+}
+
+void plat::ScalePictureInto(SDL_Window* pWindow, int cxPicture, int cyPicture) {
+    g_host.m_pPictureWindow = pWindow;
+    g_host.m_cxPicture = cxPicture;
+    g_host.m_cyPicture = cyPicture;
+}
+
+BOOL plat::IsPictureWindow(const SDL_Window* pWindow) {
+    return pWindow && pWindow == g_host.m_pPictureWindow;
 }
 
 void plat::BeginHostPicture() {
