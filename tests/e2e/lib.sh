@@ -24,6 +24,7 @@ E2E_WORK=$(mktemp -d)
 E2E_FAILURES=0
 E2E_PIDS=()
 E2E_PROGRAMS=() # the pids of e2e_start
+E2E_SERVERS=()  # "display-number pid" of each X server e2e_start_server started
 E2E_RUNS=0      # standard error files kept from earlier programs: err.1, err.2, ...
 E2E_PID=
 E2E_XVFB_PID=
@@ -51,9 +52,17 @@ e2e_is_child() {
 }
 
 e2e_cleanup() {
-    local pid
+    local pid server number
     for pid in "${E2E_PIDS[@]}"; do
         e2e_is_child "$pid" && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    # A server that ended by SIGKILL (a test of the display going away) leaves its lock file and
+    # socket behind; those of our servers go with the test.
+    for server in "${E2E_SERVERS[@]}"; do
+        read -r number pid <<<"$server"
+        [ -e "/proc/$pid" ] && continue
+        [ "$(tr -dc 0-9 2>/dev/null <"/tmp/.X$number-lock")" = "$pid" ] &&
+            rm -f "/tmp/.X$number-lock" "/tmp/.X11-unix/X$number"
     done
     if [ "${E2E_KEEP:-0}" = 1 ]; then
         echo "kept $E2E_WORK"
@@ -152,6 +161,7 @@ e2e_start_server() {
         pid=$!
         if e2e_wait_server "$candidate" "$pid"; then
             E2E_PIDS+=("$pid")
+            E2E_SERVERS+=("$candidate $pid")
             E2E_SERVER_PID=$pid
             export DISPLAY=":$candidate"
             # Boxes need no accessibility bus.
