@@ -177,12 +177,16 @@ e2e_start_server() {
 }
 
 # Starts Xvfb with one screen of size $1 (WxH, 24 bits deep, or WxHxD) with e2e_start_server;
-# further arguments go to Xvfb (-extension GLX, say).
+# further arguments go to Xvfb (-extension GLX, say). The server does not reset when its last
+# client leaves: a reset ends every client it has accepted meanwhile, so that one which
+# connected just as the readiness check left (a window manager, say) would find the display
+# closed under it ("Failed to open the display"). On a busy machine the server takes both in
+# one turn often enough to make tests fail now and then.
 e2e_start_display() {
     local size=$1
     shift
     case "$size" in *x*x*) ;; *) size="${size}x24" ;; esac
-    if ! e2e_start_server xvfb.log Xvfb -screen 0 "$size" -nolisten tcp "$@"; then
+    if ! e2e_start_server xvfb.log Xvfb -screen 0 "$size" -nolisten tcp -noreset "$@"; then
         echo "FAIL ($E2E_NAME): no Xvfb display of :100 to :999 could be started"
         cat "$E2E_WORK/xvfb.log"
         exit 1

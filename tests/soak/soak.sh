@@ -16,11 +16,13 @@
 # memory sampled once a second by a sampler of its own, over a warm-up that takes the shape
 # cache to its plateau and a stretch after it, both counted in frames drawn. Memory at the end
 # lying above the plateau's top by the limit or more is a finding, and so is a phase that could
-# not be judged (the run ended early, too few samples).
+# not be judged (the run ended early, too few samples, too few frames judged).
 #   tests/soak/soak.sh PROGRAM SECONDS [SEED]
 # SECONDS is the time of the storm around the memory phase (0: the memory phase alone). The
 # environment may set the frames of the phase's warm-up and of its judged samples
-# (SOAK_MEMORY_WARMUP, SOAK_MEMORY_JUDGED) and a library preloaded into the program
+# (SOAK_MEMORY_WARMUP, SOAK_MEMORY_JUDGED), the seconds that bound each of them
+# (SOAK_MEMORY_WARMUP_SECONDS, SOAK_MEMORY_JUDGED_SECONDS), the fewest frames that make a
+# judgement (SOAK_MEMORY_LEAST) and a library preloaded into the program
 # (SOAK_PRELOAD; the planted-leak test's). SOAK_OPTIONS holds options given to every run
 # besides the storm's own (--demo: the storm's first key hands the tour over). Without a seed (or $SOAK_SEED) one is drawn; it is
 # printed, and the same seed replays the same choices (where they land in the program's course
@@ -51,16 +53,26 @@ sanitized=0
 ldd "$program" 2>/dev/null | grep libasan >/dev/null && sanitized=1
 seed=${3:-${SOAK_SEED:-$((${EPOCHREALTIME/./} % 1000000))}}
 RANDOM=$seed
-# The memory phase, counted in frames drawn: the warm-up's samples until memory_warmup frames
-# have been drawn, the judged ones until memory_judged more have. The shape cache keeps a shape
-# that no frame draws for 900 frames (10 s at 90 frames a second); the attacks (Home) and the
-# four views fill it, and memory stays near the top the run's first steps bring it to (see
-# start_run). An end above that top by memory_limit per mille or more is a finding.
+# The memory phase, counted in frames drawn and bounded in time: the warm-up's samples until
+# memory_warmup frames have been drawn or memory_warmup_seconds have gone by since the main
+# window appeared, the judged ones until memory_judged more frames have been drawn or
+# memory_judged_seconds more have gone by. The shape cache keeps a shape that no frame draws for
+# 900 frames (10 s at 90 frames a second); the attacks (Home) and the four views fill it, and
+# memory stays near the top the run's first steps bring it to (see start_run), which the first
+# 30 seconds of the warm-up hold. An end above that top by memory_limit per mille or more is a
+# finding. A leak of L bytes a frame shows once the judged frames times L reach the limit, so a
+# judged stretch that time cut short of memory_least frames is no judgement: at 230 MB of
+# plateau, 1000 frames catch 24 kB a frame (the planted leak's 32 kB with room to spare), and
+# the 3000 of a full stretch 8 kB.
 memory_warmup=${SOAK_MEMORY_WARMUP:-5000}
-memory_judged=${SOAK_MEMORY_JUDGED:-3000}
+memory_judged=${SOAK_MEMORY_JUDGED:-2000}
+memory_warmup_seconds=${SOAK_MEMORY_WARMUP_SECONDS:-45}
+memory_judged_seconds=${SOAK_MEMORY_JUDGED_SECONDS:-90}
+memory_least=${SOAK_MEMORY_LEAST:-1000}
 memory_limit=100
 echo "soak: seed $seed, $seconds seconds and the memory phase" \
-    "($memory_warmup frames of warm-up, $memory_judged judged), replay with:" \
+    "($memory_warmup frames or $memory_warmup_seconds s of warm-up, $memory_judged frames or" \
+    "$memory_judged_seconds s judged, at least $memory_least), replay with:" \
     "$0 $program $seconds $seed"
 
 # The program's key table, through the main keys and the keypad (NumLock off), without Escape
@@ -444,21 +456,33 @@ start_sampler() {
     E2E_PIDS+=("$sampler")
 }
 
-# The memory phase: one run driven by the storm without what ends it, until it has drawn the
-# frames of its warm-up and judged samples (or it ended, or ten minutes went by); then it is
-# closed as a signal closes it, and its samples are judged.
+# Prints the line number, seconds and frames of the first sample of the judged stretch (the
+# warm-up's end), or nothing while the warm-up goes on.
+warmup_end() {
+    awk -v frames="$memory_warmup" -v seconds="$memory_warmup_seconds" \
+        '$3 >= frames || $1 >= seconds { print NR, $1, $3; exit }' "$E2E_WORK/rss"
+}
+
+# The memory phase: one run driven by the storm without what ends it, until its judged stretch
+# has ended (or the run ended, or it has taken a minute longer than both stretches' bounds,
+# which a run whose window never appears does); then it is closed as a signal closes it, and its
+# samples are judged.
 memory_phase() {
-    local frames=$((memory_warmup + memory_judged)) completed=0
+    local completed=0 bound=$(((memory_warmup_seconds + memory_judged_seconds + 60) * 1000))
+    local line from_seconds from_frames seconds frames
     phase=memory
     now=$(now_ms)
     : >"$E2E_WORK/rss"
     start_run
     while now=$(now_ms); do
-        if [ "$(tail -1 "$E2E_WORK/rss" | cut -d' ' -f3)" -ge "$frames" ] 2>/dev/null; then
+        read -r line from_seconds from_frames < <(warmup_end)
+        read -r seconds _ frames < <(tail -1 "$E2E_WORK/rss")
+        if [ -n "$line" ] && { [ $((frames - from_frames)) -ge "$memory_judged" ] ||
+            [ $((seconds - from_seconds)) -ge "$memory_judged_seconds" ]; }; then
             completed=1
             break
         fi
-        [ $((now - run_from)) -lt 600000 ] || break
+        [ $((now - run_from)) -lt "$bound" ] || break
         turn || break
     done
     drain
@@ -473,22 +497,33 @@ memory_phase() {
 # fills the cache as the storm never does; the end is the least of the last 10 samples, so that
 # a passing peak (a frame's buffers, memory the allocator has yet to give back) does not count.
 # Memory has grown when the end lies above the top. Fewer than 20 samples after the warm-up is
-# no judgement.
+# no judgement, and in the normal build so is a judged stretch of fewer than memory_least
+# frames (the sanitizer build's figures judge nothing).
 judge_memory() {
-    local completed=$1 top judged n last low high growth profile
-    top=$(awk -v to="$memory_warmup" '$3 < to { print $2 }' "$E2E_WORK/rss" | sort -n | tail -1)
-    judged=$(awk -v from="$memory_warmup" '$3 >= from { print $2 }' "$E2E_WORK/rss")
+    local completed=$1 top judged n last low high growth profile line from_seconds from_frames
+    local frames seconds
+    read -r line from_seconds from_frames < <(warmup_end)
+    read -r seconds _ frames < <(tail -1 "$E2E_WORK/rss")
+    top='' judged=''
+    if [ -n "$line" ]; then
+        top=$(head -n $((line - 1)) "$E2E_WORK/rss" | cut -d' ' -f2 | sort -n | tail -1)
+        judged=$(tail -n +"$line" "$E2E_WORK/rss" | cut -d' ' -f2)
+    fi
     n=$(grep -c . <<<"$judged")
+    frames=$((${frames:-0} - ${from_frames:-${frames:-0}}))
     # The samples ten seconds apart, for the record.
     profile=$(awk 'NR == 1 || int($1 / 10) != last { last = int($1 / 10)
         printf " %d", $2 / 1024 }' "$E2E_WORK/rss")
     echo "soak: memory phase: MB every 10 s from the main window:${profile:- none}"
     echo "soak: memory phase: $(tail -1 "$E2E_WORK/rss" | awk '{ print $3 + 0 }') frames in" \
-        "$(tail -1 "$E2E_WORK/rss" | awk '{ print $1 + 0 }') s; $n samples after the warm-up"
-    if [ "$completed" = 0 ] || [ "$n" -lt 20 ] || [ -z "$top" ]; then
-        mem_verdict="not judged ($n samples after the warm-up of $memory_warmup frames"
-        [ "$completed" = 0 ] && mem_verdict+="; the run ended or took 10 minutes after" &&
-            mem_verdict+=" $(tail -1 "$E2E_WORK/rss" | awk '{ print $3 + 0 }') frames"
+        "${seconds:-0} s; the warm-up ended after ${from_frames:-no} frames in" \
+        "${from_seconds:-no} s; $n samples and $frames frames after it"
+    if [ "$completed" = 0 ] || [ "$n" -lt 20 ] || [ -z "$top" ] ||
+        { [ "$sanitized" = 0 ] && [ "$frames" -lt "$memory_least" ]; }; then
+        mem_verdict="not judged ($n samples and $frames frames after the warm-up"
+        [ "$completed" = 0 ] && mem_verdict+="; the run ended or took longer than its bounds"
+        [ "$completed" = 1 ] && [ "$frames" -lt "$memory_least" ] &&
+            mem_verdict+="; fewer than $memory_least frames judged"
         mem_verdict+=")"
         mem_fault=1
         finding "memory: $mem_verdict"
@@ -499,7 +534,8 @@ judge_memory() {
     high=$(sort -n <<<"$judged" | tail -1)
     growth=$(((last - top) * 1000 / top))
     mem_verdict="rss_kb=$top->$last ($(percent "$growth") from the plateau's top to the end;"
-    mem_verdict+=" $n samples of $memory_judged frames after $memory_warmup: $low-$high kB)"
+    mem_verdict+=" $n samples of $frames frames in $((seconds - from_seconds)) s after a warm-up"
+    mem_verdict+=" of $from_frames frames: $low-$high kB)"
     if [ "$sanitized" = 1 ]; then
         mem_verdict+=", not judged under the sanitizers"
     elif [ "$growth" -ge "$memory_limit" ]; then
