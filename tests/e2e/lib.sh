@@ -37,7 +37,8 @@ E2E_PING_TOOL=${E2E_PING_TOOL:-}
 # A program of the sanitizer build looks for leaks at exit: the libraries' own are suppressed
 # (CTest passes this too; here it also holds for a test run by hand).
 E2E_SUPPRESSIONS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../sanitizers" && pwd)/lsan.supp
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$E2E_SUPPRESSIONS:print_suppressions=0}
+# The path is quoted: the sanitizers split their options at spaces.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=\'$E2E_SUPPRESSIONS\':print_suppressions=0}
 
 # Whether process $1 is a child of this script (of its main shell or of the subshell asking)
 # that has not ended. The number alone does not tell: a child that ended is reaped at once, and

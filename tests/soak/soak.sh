@@ -58,8 +58,9 @@ RANDOM=$seed
 # window appeared, the judged ones until memory_judged more frames have been drawn or
 # memory_judged_seconds more have gone by. The shape cache keeps a shape that no frame draws for
 # 900 frames (10 s at 90 frames a second); the attacks (Home) and the four views fill it, and
-# memory stays near the top the run's first steps bring it to (see start_run), which the first
-# 30 seconds of the warm-up hold. An end above that top by memory_limit per mille or more is a
+# memory stays near the top the run's first steps bring it to (see start_run). The warm-up's
+# time bound counts only once those steps have all been sent, and ends no earlier than 15
+# seconds after the last (a busy machine takes long over them). An end above that top by memory_limit per mille or more is a
 # finding. A leak of L bytes a frame shows once the judged frames times L reach the limit, so a
 # judged stretch that time cut short of memory_least frames is no judgement: at 230 MB of
 # plateau, 1000 frames catch 24 kB a frame (the planted leak's 32 kB with room to spare), and
@@ -158,6 +159,7 @@ run_limit=0 # when the run's storm ends with End, unless it ended before
 # When the picture was last looked at and last changed, its hash, and the frames counted then.
 last_sample=0 last_hash='' last_change=0 last_frames=0
 box_tries=() # the id of a box once for each answer it did not take
+filled=      # the seconds from the memory phase's main window to its last first step
 sampler=     # the pid of the memory phase's sampler
 
 start_run() {
@@ -170,7 +172,11 @@ start_run() {
     [ "$R" = 0 ] && options+=(--windowed)
     # shellcheck disable=SC2086 # the options are words
     if [ -n "${SOAK_PRELOAD:-}" ]; then
-        e2e_start env LD_PRELOAD="$SOAK_PRELOAD" "$program" ${SOAK_OPTIONS:-} "${options[@]}"
+        # LD_PRELOAD splits its list at spaces and colons: the library is preloaded through a
+        # link in the work folder, whose path has neither.
+        ln -sf "$(realpath "$SOAK_PRELOAD")" "$E2E_WORK/preload.so"
+        e2e_start env LD_PRELOAD="$E2E_WORK/preload.so" "$program" ${SOAK_OPTIONS:-} \
+            "${options[@]}"
     else
         e2e_start "$program" ${SOAK_OPTIONS:-} "${options[@]}"
     fi
@@ -252,6 +258,7 @@ storm_step() {
     if [ ${#pending[@]} -gt 0 ]; then
         event=${pending[0]}
         pending=("${pending[@]:1}")
+        [ "$phase" = memory ] && [ ${#pending[@]} = 0 ] && filled=$(((now - main_from) / 1000))
     elif [ "$phase" = storm ] && [ "$now" -ge "$run_limit" ]; then
         event=end
     else
@@ -459,8 +466,14 @@ start_sampler() {
 # Prints the line number, seconds and frames of the first sample of the judged stretch (the
 # warm-up's end), or nothing while the warm-up goes on.
 warmup_end() {
-    awk -v frames="$memory_warmup" -v seconds="$memory_warmup_seconds" \
-        '$3 >= frames || $1 >= seconds { print NR, $1, $3; exit }' "$E2E_WORK/rss"
+    local seconds=-1
+    if [ -n "$filled" ]; then
+        seconds=$((filled + 15))
+        [ "$seconds" -ge "$memory_warmup_seconds" ] || seconds=$memory_warmup_seconds
+    fi
+    awk -v frames="$memory_warmup" -v seconds="$seconds" \
+        '$3 >= frames || (seconds >= 0 && $1 >= seconds) { print NR, $1, $3; exit }' \
+        "$E2E_WORK/rss"
 }
 
 # The memory phase: one run driven by the storm without what ends it, until its judged stretch
