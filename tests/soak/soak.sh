@@ -60,11 +60,11 @@ RANDOM=$seed
 # 900 frames (10 s at 90 frames a second); the attacks (Home) and the four views fill it, and
 # memory stays near the top the run's first steps bring it to (see start_run). The warm-up's
 # time bound counts only once those steps have all been sent, and ends no earlier than 15
-# seconds after the last (a busy machine takes long over them). An end above that top by memory_limit per mille or more is a
-# finding. A leak of L bytes a frame shows once the judged frames times L reach the limit, so a
-# judged stretch that time cut short of memory_least frames is no judgement: at 230 MB of
-# plateau, 1000 frames catch 24 kB a frame (the planted leak's 32 kB with room to spare), and
-# the 3000 of a full stretch 8 kB.
+# seconds after the last (a busy machine takes long over them). An end above that top by
+# memory_limit per mille or more is a finding. A leak of L bytes a frame shows once the judged
+# frames times L reach the limit, so a judged stretch that time cut short of memory_least frames
+# is no judgement: at 230 MB of plateau, 1000 frames catch 24 kB a frame (the planted leak's
+# 32 kB with room to spare), and the 2000 of a full stretch 12 kB.
 memory_warmup=${SOAK_MEMORY_WARMUP:-5000}
 memory_judged=${SOAK_MEMORY_JUDGED:-2000}
 memory_warmup_seconds=${SOAK_MEMORY_WARMUP_SECONDS:-45}
