@@ -59,8 +59,10 @@ RANDOM=$seed
 # memory_judged_seconds more have gone by. The shape cache keeps a shape that no frame draws for
 # 900 frames (10 s at 90 frames a second); the attacks (Home) and the four views fill it, and
 # memory stays near the top the run's first steps bring it to (see start_run). The warm-up's
-# time bound counts only once those steps have all been sent, and ends no earlier than 15
-# seconds after the last (a busy machine takes long over them). An end above that top by
+# time bound counts only once those steps have all been sent and 1000 frames have been drawn
+# since, so that the shapes they made and no frame draws any more have been deleted: the
+# allocator would hand their memory to a leak, which would not show (a busy machine takes long
+# over those steps and frames). An end above that top by
 # memory_limit per mille or more is a finding. A leak of L bytes a frame shows once the judged
 # frames times L reach the limit, so a judged stretch that time cut short of memory_least frames
 # is no judgement: at 230 MB of plateau, 1000 frames catch 24 kB a frame (the planted leak's
@@ -159,7 +161,7 @@ run_limit=0 # when the run's storm ends with End, unless it ended before
 # When the picture was last looked at and last changed, its hash, and the frames counted then.
 last_sample=0 last_hash='' last_change=0 last_frames=0
 box_tries=() # the id of a box once for each answer it did not take
-filled=      # the seconds from the memory phase's main window to its last first step
+filled=      # the frames drawn when the memory phase's last first step was sent
 sampler=     # the pid of the memory phase's sampler
 
 start_run() {
@@ -258,7 +260,7 @@ storm_step() {
     if [ ${#pending[@]} -gt 0 ]; then
         event=${pending[0]}
         pending=("${pending[@]:1}")
-        [ "$phase" = memory ] && [ ${#pending[@]} = 0 ] && filled=$(((now - main_from) / 1000))
+        [ "$phase" = memory ] && [ ${#pending[@]} = 0 ] && filled=$(frames_drawn)
     elif [ "$phase" = storm ] && [ "$now" -ge "$run_limit" ]; then
         event=end
     else
@@ -466,22 +468,17 @@ start_sampler() {
 # Prints the line number, seconds and frames of the first sample of the judged stretch (the
 # warm-up's end), or nothing while the warm-up goes on.
 warmup_end() {
-    local seconds=-1
-    if [ -n "$filled" ]; then
-        seconds=$((filled + 15))
-        [ "$seconds" -ge "$memory_warmup_seconds" ] || seconds=$memory_warmup_seconds
-    fi
-    awk -v frames="$memory_warmup" -v seconds="$seconds" \
-        '$3 >= frames || (seconds >= 0 && $1 >= seconds) { print NR, $1, $3; exit }' \
+    awk -v frames="$memory_warmup" -v seconds="$memory_warmup_seconds" \
+        -v evicted="$((${filled:-$memory_warmup} + 1000))" \
+        '$3 >= frames || ($1 >= seconds && $3 >= evicted) { print NR, $1, $3; exit }' \
         "$E2E_WORK/rss"
 }
 
 # The memory phase: one run driven by the storm without what ends it, until its judged stretch
-# has ended (or the run ended, or it has taken a minute longer than both stretches' bounds,
-# which a run whose window never appears does); then it is closed as a signal closes it, and its
-# samples are judged.
+# has ended (or the run ended, or five minutes went by); then it is closed as a signal closes
+# it, and its samples are judged.
 memory_phase() {
-    local completed=0 bound=$(((memory_warmup_seconds + memory_judged_seconds + 60) * 1000))
+    local completed=0 bound=300000
     local line from_seconds from_frames seconds frames
     phase=memory
     now=$(now_ms)
@@ -534,7 +531,7 @@ judge_memory() {
     if [ "$completed" = 0 ] || [ "$n" -lt 20 ] || [ -z "$top" ] ||
         { [ "$sanitized" = 0 ] && [ "$frames" -lt "$memory_least" ]; }; then
         mem_verdict="not judged ($n samples and $frames frames after the warm-up"
-        [ "$completed" = 0 ] && mem_verdict+="; the run ended or took longer than its bounds"
+        [ "$completed" = 0 ] && mem_verdict+="; the run ended or took five minutes"
         [ "$completed" = 1 ] && [ "$frames" -lt "$memory_least" ] &&
             mem_verdict+="; fewer than $memory_least frames judged"
         mem_verdict+=")"
