@@ -62,11 +62,12 @@ RANDOM=$seed
 # time bound counts only once those steps have all been sent and 1000 frames have been drawn
 # since, so that the shapes they made and no frame draws any more have been deleted: the
 # allocator would hand their memory to a leak, which would not show (a busy machine takes long
-# over those steps and frames). An end above that top by
-# memory_limit per mille or more is a finding. A leak of L bytes a frame shows once the judged
-# frames times L reach the limit, so a judged stretch that time cut short of memory_least frames
-# is no judgement: at 230 MB of plateau, 1000 frames catch 24 kB a frame (the planted leak's
-# 32 kB with room to spare), and the 2000 of a full stretch 12 kB.
+# over those steps and frames). An end above that top by memory_limit per mille or more is a
+# finding. A leak of L bytes a frame shows once the judged frames times L reach the limit, so
+# the judged stretch's time bound counts only once it has memory_least frames, and a phase that
+# its five minutes ended short of them is no judgement: at 230 MB of plateau, 1000 frames catch
+# 24 kB a frame (the planted leak's 32 kB with room to spare), and the 2000 of a full stretch
+# 12 kB.
 memory_warmup=${SOAK_MEMORY_WARMUP:-5000}
 memory_judged=${SOAK_MEMORY_JUDGED:-2000}
 memory_warmup_seconds=${SOAK_MEMORY_WARMUP_SECONDS:-45}
@@ -487,8 +488,9 @@ memory_phase() {
     while now=$(now_ms); do
         read -r line from_seconds from_frames < <(warmup_end)
         read -r seconds _ frames < <(tail -1 "$E2E_WORK/rss")
-        if [ -n "$line" ] && { [ $((frames - from_frames)) -ge "$memory_judged" ] ||
-            [ $((seconds - from_seconds)) -ge "$memory_judged_seconds" ]; }; then
+        if [ -n "$line" ] && { [ $((frames - from_frames)) -ge "$memory_judged" ] || {
+            [ $((seconds - from_seconds)) -ge "$memory_judged_seconds" ] &&
+                [ $((frames - from_frames)) -ge "$memory_least" ]; }; }; then
             completed=1
             break
         fi
