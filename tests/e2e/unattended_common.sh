@@ -124,7 +124,13 @@ now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
 
 # The time in ms that a program has to end once asked to: $2 for the program itself; for the
 # sanitizer build 5000, as LeakSanitizer's check at exit takes its own time (seconds, on a
-# loaded machine, where it matches the leaks' stacks against the suppressions).
+# loaded machine, where it matches the leaks' stacks against the suppressions). On a machine
+# with more runnable work than cores (a full parallel run of the suite) the program has only a
+# share of a core, and the time grows with the load: times the load per core, rounded up.
 exit_limit() {
-    if ldd "$1" 2>/dev/null | grep libasan >/dev/null; then echo 5000; else echo "$2"; fi
+    local limit=$2 load
+    ldd "$1" 2>/dev/null | grep libasan >/dev/null && limit=5000
+    load=$(awk -v cores="$(nproc)" '{ f = $1 / cores; print (f > 1) ? int(f + 0.999) : 1 }' \
+        /proc/loadavg)
+    echo $((limit * load))
 }
