@@ -263,12 +263,12 @@ void CMainFrame::OnActivateApp(BOOL bActive, DWORD) {
 }
 
 // The close request that ends the closing sequence ends the story, not the program, while the
-// tour plays: the story starts again from the beginning, in the same window. Every other close
-// request (Escape, the close box, a signal) closes the window.
+// tour plays: the last picture stays a moment, then the story starts again from the beginning,
+// in the same window. Every other close request (Escape, the close box, a signal) closes the
+// window, also while the last picture is held.
 void CMainFrame::OnClose() {
     if (g_demoTour.IsStoryOver()) {
-        ResetScene();
-        g_demoTour.Begin(m_hWnd, timeGetTime());
+        g_demoTour.HoldLastPicture(timeGetTime());
         return;
     }
     CFrameWnd::OnClose();

@@ -1,5 +1,6 @@
 // The program's entry: the command line, then the platform entry with the one application
 // object.
+#include "app/DemoTour.h"
 #include "app/SceneApp.h"
 #include "app/StartOptions.h"
 #include "app/SystemInfo.h"
@@ -83,6 +84,9 @@ BOOL ChooseUnattendedMode() {
     }
     if (g_bDemo)
         AfxBeginUnattended();
+    // Someone who can take over sits only at a window of the program's own.
+    if (g_bDemo && !g_dwWindowId)
+        g_demoTour.ShowNotice();
     return TRUE;
 }
 } // namespace

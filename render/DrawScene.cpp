@@ -1,7 +1,9 @@
+#include "app/DemoTour.h"
 #include "app/MainFrame.h"
 
 #include "render/Aircraft.h"
 #include "render/CameraProjection.h"
+#include "render/DemoNotice.h"
 #include "render/GlCheck.h"
 #include "render/Render.h"
 #include "render/Scope.h"
@@ -125,6 +127,8 @@ void CMainFrame::DrawScene() {
             DrawScopeView(this);
         CheckPassErrors(g_nViewPass);
     }
+    if (g_demoTour.IsNoticeShown())
+        DrawDemoNotice(m_fWidth, m_fHeight);
     // Shapes that no frame has drawn for a while leave the cache.
     EndShapeFrame();
 
