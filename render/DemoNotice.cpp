@@ -24,13 +24,15 @@ constexpr int kBottomRow = 6;
 constexpr float kGrey = 0.6f;
 
 // The line's image, rendered on first use: the text never changes. Null when there is no font.
+// The font, like every font, lives as long as the process.
 const TEXTBITMAP* NoticeImage() {
-    static TEXTBITMAP s_image;
-    static const BOOL s_bRendered = RenderTextBitmap(
+    static const HFONT s_hFont =
         CreateFontA(-kEmPixels, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_MODERN | DEFAULT_PITCH,
-                    "\xBA\xDA\xCC\xE5"), // 黑体
-        kNotice, int(std::strlen(kNotice)), &s_image);
+                    "\xBA\xDA\xCC\xE5"); // 黑体
+    static TEXTBITMAP s_image;
+    static const BOOL s_bRendered =
+        RenderTextBitmap(s_hFont, kNotice, int(std::strlen(kNotice)), &s_image);
     return s_bRendered ? &s_image : nullptr;
 }
 } // namespace
