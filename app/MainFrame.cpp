@@ -1,6 +1,6 @@
 // The main frame from construction to release: the start-up question, the display mode, the
 // window's creation parameters, the pixel format and rendering context, the one-time OpenGL
-// state, the message routing and the release of everything at the end.
+// state, the message handlers and the release of everything at the end.
 #include "app/MainFrame.h"
 
 #include "app/DemoTour.h"
@@ -10,9 +10,13 @@
 #include "platform/ErrorText.h"
 #include "platform/Report.h"
 #include "platform/WinApp.h"
+#include "render/DemoNotice.h"
 #include "render/Render.h"
 #include "render/ShapeCache.h"
+#include "scene/Controls.h"
+#include "scene/SceneReset.h"
 #include "scene/SceneState.h"
+#include "scene/Timers.h"
 
 #include <GL/gl.h>
 #include <cstring>
@@ -71,8 +75,9 @@ BOOL g_bPfdComplete = FALSE;
 BOOL FailCreate(CMainFrame* pFrame, LPCSTR lpszText) {
     const std::string strReason = AfxGetErrorText();
     pFrame->ReleaseWindow();
+    // The line has one space after the prefix, whatever space the box's text begins with.
     if (!strReason.empty())
-        AfxReport("%s %s", lpszText, strReason.c_str());
+        AfxReport("%s %s", lpszText + std::strspn(lpszText, " "), strReason.c_str());
     ::MessageBox(nullptr, lpszText, "ERROR", MB_OK | MB_ICONEXCLAMATION);
     AfxPostQuitMessage(1);
     return FALSE;
@@ -89,9 +94,10 @@ CMainFrame::CMainFrame() {
     m_bFullScreen = FALSE;
     m_bActive = FALSE;
 
-    const int nAnswer = g_nStartAnswer ? g_nStartAnswer
-                                       : MessageBox(g_szStartQuestion, "Start FullScreen?",
-                                                    MB_YESNO | MB_ICONQUESTION);
+    const int nAnswer =
+        g_startOptions.nStartAnswer
+            ? g_startOptions.nStartAnswer
+            : MessageBox(g_szStartQuestion, "Start FullScreen?", MB_YESNO | MB_ICONQUESTION);
     if (nAnswer == IDYES)
         m_bFullScreen = TRUE;
 
@@ -232,6 +238,21 @@ void CMainFrame::ReleaseWindow() {
     }
 }
 
+void CMainFrame::DrawScene() {
+    if (!m_bActive)
+        return;
+    DrawPasses(this, m_fWidth, m_fHeight);
+    if (g_demoTour.IsNoticeShown())
+        DrawDemoNotice(m_fWidth, m_fHeight);
+    SwapBuffers(m_hDC);
+    InvalidateRect(nullptr, FALSE);
+    AdvanceFrameAngles();
+}
+
+void CMainFrame::ResetScene() {
+    RestartScene(this, m_fWidth, m_fHeight);
+}
+
 void CMainFrame::OnPaint() {
     CPaintDC dc(this);
     ValidateRect(nullptr);
@@ -272,4 +293,22 @@ void CMainFrame::OnClose() {
         return;
     }
     CFrameWnd::OnClose();
+}
+
+void CMainFrame::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
+    Default();
+    ApplyObserverKey(this, nChar);
+    LookAhead();
+    ApplyViewKey(this, nChar, m_fWidth, m_fHeight);
+}
+
+void CMainFrame::OnLButtonDown(UINT /*nFlags*/, CPoint /*point*/) {
+    StartRadar(this);
+    Default();
+}
+
+void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
+    AdvanceStrand(this, nIDEvent);
+    InvalidateRect(nullptr, TRUE);
+    Default();
 }

@@ -1,8 +1,6 @@
-// The program's only window: a frame whose whole client area is one OpenGL surface.
-// Its members are implemented where their subject lives: creation, release and the message
-// routing in app/MainFrame.cpp; DrawScene in render/DrawScene.cpp; the key and mouse handlers
-// in scene/Controls.cpp; the timer handler in scene/Timers.cpp; ResetScene in
-// scene/SceneReset.cpp.
+// The program's only window: a frame whose whole client area is one OpenGL surface. It is the
+// top of the program: its handlers call the scene's controls and timers (scene/) and the
+// passes of a frame (render/), giving them the window and its configured size.
 #pragma once
 
 #include "platform/DisplayMode.h"

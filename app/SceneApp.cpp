@@ -63,7 +63,7 @@ BOOL CSceneApp::InitInstance() {
     m_pMainWnd = pFrame;
     pFrame->ShowWindow(m_nCmdShow);
     UpdateWindow(pFrame->m_hWnd);
-    if (g_bDemo)
+    if (g_startOptions.bDemo)
         g_demoTour.Begin(pFrame->m_hWnd, timeGetTime());
     return TRUE;
 }
@@ -97,9 +97,9 @@ int CSceneApp::Run() {
             // The tour holds the last picture of the story: no frame changes it.
             g_demoTour.Play(timeGetTime());
         } else if (pFrame->m_bActive) {
-            const DWORD dwDrawStart = g_bShowFps ? timeGetTime() : 0;
+            const DWORD dwDrawStart = g_startOptions.bShowFps ? timeGetTime() : 0;
             pFrame->DrawScene();
-            if (g_bShowFps)
+            if (g_startOptions.bShowFps)
                 CountFrame(dwDrawStart);
             g_demoTour.Play(timeGetTime());
         } else {

@@ -5,11 +5,7 @@
 #include <cstring>
 #include <getopt.h>
 
-int g_nStartAnswer = 0;
-BOOL g_bShowFps = FALSE;
-BOOL g_bDemo = FALSE;
-BOOL g_bRoot = FALSE;
-DWORD g_dwWindowId = 0;
+START_OPTIONS g_startOptions = {START_RUN, "", 0, FALSE, FALSE, FALSE, 0};
 
 namespace {
 // Values getopt_long returns for the long options without a short form.
@@ -65,10 +61,21 @@ std::string LongOptionError(const char* pszArg) {
     return std::string("unknown option '") + pszArg + "'";
 }
 
+// Whether two options name another program's window: --root and --window-id go together, as a
+// screensaver's settings preview a display mode by adding --window-id to its command line.
+BOOL BothHosts(const char* pszFirst, const char* pszSecond) {
+    const auto isHost = [](const char* psz) {
+        return std::strcmp(psz, "--root") == 0 || std::strcmp(psz, "--window-id") == 0;
+    };
+    return isHost(pszFirst) && isHost(pszSecond);
+}
+
 // The option that chose where the picture goes, once one has: --windowed, --fullscreen, --root
-// or --window-id. Each excludes the others but itself.
+// or --window-id. Each excludes the others but itself, except that --root and --window-id go
+// together (the window id then wins).
 BOOL ChoosePlace(const char* pszOption, const char** ppszChosen, std::string* pError) {
-    if (*ppszChosen && std::strcmp(*ppszChosen, pszOption) != 0) {
+    if (*ppszChosen && std::strcmp(*ppszChosen, pszOption) != 0 &&
+        !BothHosts(*ppszChosen, pszOption)) {
         *pError = std::string(*ppszChosen) + " and " + pszOption + " exclude each other";
         return FALSE;
     }
@@ -77,12 +84,18 @@ BOOL ChoosePlace(const char* pszOption, const char** ppszChosen, std::string* pE
 }
 } // namespace
 
-StartAction ParseStartOptions(int argc, const char* const* argv, std::string* pError) {
+START_OPTIONS ParseStartOptions(int argc, const char* const* argv) {
+    START_OPTIONS options = {START_RUN, "", 0, FALSE, FALSE, FALSE, 0};
     // The first of --help, --version and --info decides; a usage error overrides all of them.
-    StartAction action = START_RUN;
-    const auto request = [&action](StartAction wanted) {
-        action = action == START_RUN ? wanted : action;
+    const auto request = [&options](StartAction wanted) {
+        options.action = options.action == START_RUN ? wanted : options.action;
     };
+    const auto refuse = [&options](const std::string& strError) {
+        options.action = START_USAGE_ERROR;
+        options.strError = strError;
+        return options;
+    };
+    std::string strError;
     // getopt_long's own messages are off: ours say the same in the program's words. Setting optind
     // to 0 starts a fresh scan; '+' stops the scan at the first argument that is not an option,
     // so argv is read in order and never permuted, and the cast away of const is safe.
@@ -97,36 +110,33 @@ StartAction ParseStartOptions(int argc, const char* const* argv, std::string* pE
             break;
         switch (nOption) {
         case OPT_WINDOWED:
-            if (!ChoosePlace("--windowed", &pszPlace, pError))
-                return START_USAGE_ERROR;
-            g_nStartAnswer = IDNO;
+            if (!ChoosePlace("--windowed", &pszPlace, &strError))
+                return refuse(strError);
+            options.nStartAnswer = IDNO;
             break;
         case OPT_FULLSCREEN:
-            if (!ChoosePlace("--fullscreen", &pszPlace, pError))
-                return START_USAGE_ERROR;
-            g_nStartAnswer = IDYES;
+            if (!ChoosePlace("--fullscreen", &pszPlace, &strError))
+                return refuse(strError);
+            options.nStartAnswer = IDYES;
             break;
         case OPT_DEMO:
-            g_bDemo = TRUE;
+            options.bDemo = TRUE;
             break;
         case OPT_ROOT:
-            if (!ChoosePlace("--root", &pszPlace, pError))
-                return START_USAGE_ERROR;
-            g_bRoot = TRUE;
+            if (!ChoosePlace("--root", &pszPlace, &strError))
+                return refuse(strError);
+            options.bRoot = TRUE;
             break;
         case OPT_WINDOW_ID:
-            if (!ChoosePlace("--window-id", &pszPlace, pError))
-                return START_USAGE_ERROR;
-            if (!ParseWindowId(optarg, &g_dwWindowId)) {
-                *pError = std::string("not a window id: '") + optarg + "'";
-                return START_USAGE_ERROR;
-            }
+            if (!ChoosePlace("--window-id", &pszPlace, &strError))
+                return refuse(strError);
+            if (!ParseWindowId(optarg, &options.dwWindowId))
+                return refuse(std::string("not a window id: '") + optarg + "'");
             break;
         case ':': // an option without the argument it needs
-            *pError = "--window-id needs a window id";
-            return START_USAGE_ERROR;
+            return refuse("--window-id needs a window id");
         case OPT_FPS:
-            g_bShowFps = TRUE;
+            options.bShowFps = TRUE;
             break;
         case 'h':
             request(START_HELP);
@@ -138,17 +148,14 @@ StartAction ParseStartOptions(int argc, const char* const* argv, std::string* pE
             request(START_INFO);
             break;
         default: // '?': the argument getopt_long was reading is no option of ours
-            *pError = std::strncmp(argv[nElement], "--", 2) == 0
-                          ? LongOptionError(argv[nElement])
-                          : std::string("unknown option '-") + char(optopt) + "'";
-            return START_USAGE_ERROR;
+            return refuse(std::strncmp(argv[nElement], "--", 2) == 0
+                              ? LongOptionError(argv[nElement])
+                              : std::string("unknown option '-") + char(optopt) + "'");
         }
     }
-    if (optind < argc) {
-        *pError = std::string("unexpected argument '") + argv[optind] + "'";
-        return START_USAGE_ERROR;
-    }
-    return action;
+    if (optind < argc)
+        return refuse(std::string("unexpected argument '") + argv[optind] + "'");
+    return options;
 }
 
 BOOL ParseWindowId(const char* pszText, DWORD* pdwWindow) {

@@ -21,7 +21,8 @@ CSceneApp theApp;
 
 namespace {
 const char kUsage[] = "Usage: radarscene [--windowed | --fullscreen] [--demo] [--fps]\n"
-                      "       radarscene --root | --window-id ID [--fps]\n"
+                      "       radarscene --root [--fps]\n"
+                      "       radarscene [--root] --window-id ID [--fps]\n"
                       "       radarscene --info | --help | --version\n"
                       "An animated wire-frame radar station tracking an aircraft.\n"
                       "  --windowed      run in a window without asking\n"
@@ -30,7 +31,8 @@ const char kUsage[] = "Usage: radarscene [--windowed | --fullscreen] [--demo] [-
                       "                  click hands it over\n"
                       "  --root          draw the story into the screensaver's window, which\n"
                       "                  XSCREENSAVER_WINDOW names\n"
-                      "  --window-id ID  draw the story into the window ID (hex or decimal)\n"
+                      "  --window-id ID  draw the story into the window ID (hex or decimal);\n"
+                      "                  it wins over --root, as in a settings' preview\n"
                       "  --fps           print the frame rate to standard error every 5 seconds\n"
                       "  --info          print the OpenGL renderer, version and vendor, the video\n"
                       "                  driver, the title and box font and the signature font, a\n"
@@ -38,6 +40,8 @@ const char kUsage[] = "Usage: radarscene [--windowed | --fullscreen] [--demo] [-
                       "  -h, --help      show this help and exit\n"
                       "  --version       print the version and exit\n"
                       "Long options may be shortened to any prefix that names one option.\n"
+                      "SIGINT, SIGTERM and SIGHUP close the window, then end the program by\n"
+                      "the same signal.\n"
                       "\n"
                       "Report bugs to: <" RADARSCENE_BUG_ADDRESS ">\n" RADARSCENE_APP_NAME
                       " home page: <" RADARSCENE_HOME_PAGE ">\n";
@@ -69,34 +73,39 @@ BOOL EnsureDescriptors() {
 
 // --root and --window-id: the picture goes into another program's window, which is then the
 // frame's; the tour plays in it, with no question and no box. --demo plays the tour in the
-// program's own window. FALSE when --root finds no window to draw into.
+// program's own window. A window id given with --window-id wins over the one of --root, as in
+// the settings' preview. FALSE when --root finds no window to draw into.
 BOOL ChooseUnattendedMode() {
-    if (g_bRoot) {
+    START_OPTIONS& options = g_startOptions;
+    if (options.bRoot && !options.dwWindowId) {
         const char* pszWindow = std::getenv("XSCREENSAVER_WINDOW");
-        if (!pszWindow || !ParseWindowId(pszWindow, &g_dwWindowId)) {
+        if (!pszWindow || !ParseWindowId(pszWindow, &options.dwWindowId)) {
             AfxReport("--root: XSCREENSAVER_WINDOW names no window");
             return FALSE;
         }
     }
-    if (g_dwWindowId) {
-        AfxSetHostWindow(g_dwWindowId);
-        g_nStartAnswer = IDNO;
-        g_bDemo = TRUE;
+    if (options.dwWindowId) {
+        AfxSetHostWindow(options.dwWindowId);
+        options.nStartAnswer = IDNO;
+        options.bDemo = TRUE;
     }
-    if (g_bDemo)
+    if (options.bDemo)
         AfxBeginUnattended();
     // Someone who can take over sits only at a window of the program's own.
-    if (g_bDemo && !g_dwWindowId)
+    if (options.bDemo && !options.dwWindowId)
         g_demoTour.ShowNotice();
     return TRUE;
 }
 } // namespace
 
 int main(int argc, char** argv) {
+    if (AfxIsDisplayModeGuardian(argc, argv))
+        return AfxRunDisplayModeGuardian();
+    AfxIgnoreBrokenPipes();
     const DWORD dwClosedStreams = AfxOpenStandardStreams();
     AfxRestoreChildSignal();
-    std::string strError;
-    switch (ParseStartOptions(argc, argv, &strError)) {
+    g_startOptions = ParseStartOptions(argc, argv);
+    switch (g_startOptions.action) {
     case START_HELP:
         std::fputs(kUsage, stdout);
         return CheckOutput(0, dwClosedStreams);
@@ -108,7 +117,7 @@ int main(int argc, char** argv) {
             return 1;
         return CheckOutput(PrintSystemInfo(), dwClosedStreams);
     case START_USAGE_ERROR:
-        AfxReport("%s\nTry '%s --help'.", strError.c_str(), RADARSCENE_PROGRAM);
+        AfxReport("%s\nTry '%s --help'.", g_startOptions.strError.c_str(), RADARSCENE_PROGRAM);
         return 2;
     case START_RUN:
         break;

@@ -8,6 +8,7 @@
 #include "platform/internal/FullScreen.h"
 #include "platform/internal/Video.h"
 #include "platform/internal/X11Layout.h"
+#include "platform/internal/X11ModeGuardian.h"
 
 #include <SDL.h>
 
@@ -54,15 +55,19 @@ long ChangeDisplaySettings(DEVMODE* lpDevMode, DWORD dwFlags) {
         if (!plat::OpenVideo() || !FindMode(lpDevMode->dmPelsWidth, lpDevMode->dmPelsHeight, &mode))
             return DISP_CHANGE_BADMODE;
         // Should another client kill the program's connection, the desktop's layout is put
-        // back through a connection of its own.
+        // back through a connection of its own; should the process end without putting it back
+        // at all, the guardian does.
         plat::x11::KeepDesktopLayout();
+        plat::x11::StartModeGuardian();
         plat::SetFullScreenMode(mode);
         return DISP_CHANGE_SUCCESSFUL;
     }
     if (dwFlags & CDS_TEST)
         return DISP_CHANGE_SUCCESSFUL;
-    // A reset, to the stored mode or to a saved one: both are the desktop's own mode here.
+    // A reset, to the stored mode or to a saved one: both are the desktop's own mode here; the
+    // guardian of the desktop's mode has nothing more to guard.
     plat::RestoreDisplayMode();
+    plat::x11::DismissModeGuardian();
     return DISP_CHANGE_SUCCESSFUL;
 }
 

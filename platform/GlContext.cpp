@@ -75,7 +75,7 @@ HGLRC wglCreateContext(HDC hDC) {
 BOOL wglMakeCurrent(HDC hDC, HGLRC hRC) {
     if (!hRC) {
         const BOOL bFails = seam::StepFails(seam::STEP_RELEASECURRENT);
-        if (plat::IsHostWindow(SDL_GL_GetCurrentWindow()))
+        if (plat::IsPictureWindow(SDL_GL_GetCurrentWindow()))
             plat::EndHostPicture();
         SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), nullptr);
         return !bFails;
@@ -86,7 +86,7 @@ BOOL wglMakeCurrent(HDC hDC, HGLRC hRC) {
         return AfxSetError("%s", SDL_GetError());
     // The frame loop paces the frames; the swap does not wait for the display.
     SDL_GL_SetSwapInterval(0);
-    if (plat::IsHostWindow(hDC->pWindow))
+    if (plat::IsPictureWindow(hDC->pWindow))
         plat::BeginHostPicture();
     return TRUE;
 }
@@ -104,7 +104,7 @@ BOOL SwapBuffers(HDC hDC) {
     if (!plat::IsDc(hDC) || !hDC->pWindow)
         return FALSE;
     seam::NotifySwap();
-    if (plat::IsHostWindow(hDC->pWindow)) {
+    if (plat::IsPictureWindow(hDC->pWindow)) {
         plat::PresentHostPicture(hDC->pWindow);
     } else {
         SDL_GL_SwapWindow(hDC->pWindow);

@@ -5,7 +5,3 @@
 void AfxSetHostWindow(DWORD dwWindow) {
     plat::SetHostWindow(dwWindow);
 }
-
-DWORD AfxGetHostWindow() {
-    return plat::HostWindow();
-}

@@ -8,5 +8,3 @@
 
 // The X11 id of the window to draw into; called before the frame's window is made.
 void AfxSetHostWindow(DWORD dwWindow);
-// That id, or 0 where the program makes its own windows.
-DWORD AfxGetHostWindow();

@@ -11,10 +11,6 @@ BOOL WaitMessage() {
     return plat::WaitForMessage(TRUE, 0);
 }
 
-BOOL AfxWaitMessageTimeout(DWORD dwMilliseconds) {
-    return plat::WaitForMessage(FALSE, dwMilliseconds * 1000);
-}
-
 BOOL AfxWaitMessageMicroseconds(DWORD dwMicroseconds) {
     return plat::WaitForMessage(FALSE, dwMicroseconds);
 }

@@ -11,9 +11,7 @@ enum : UINT { PM_NOREMOVE = 0x0000, PM_REMOVE = 0x0001 };
 BOOL PeekMessage(MSG* lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
 // Blocks until a message arrives or the next timer falls due.
 BOOL WaitMessage();
-// The same, but for dwMilliseconds at most; FALSE when the time passed with nothing to take.
-BOOL AfxWaitMessageTimeout(DWORD dwMilliseconds);
-// The same, to the microsecond.
+// The same, but for dwMicroseconds at most; FALSE when the time passed with nothing to take.
 BOOL AfxWaitMessageMicroseconds(DWORD dwMicroseconds);
 
 // Posts the quit request with the exit code.

@@ -1,6 +1,7 @@
 #include "platform/ProcessEnvironment.h"
 
 #include "platform/ErrorText.h"
+#include "platform/internal/X11ModeGuardian.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -15,6 +16,14 @@ constexpr rlim_t kDescriptorsNeeded = 32;
 // and below FD_SETSIZE for any library that still uses select().
 constexpr rlim_t kDescriptorsWanted = 1024;
 } // namespace
+
+BOOL AfxIsDisplayModeGuardian(int argc, char** argv) {
+    return argc == 1 && plat::x11::IsModeGuardian(argv[0]);
+}
+
+int AfxRunDisplayModeGuardian() {
+    return plat::x11::RunModeGuardian();
+}
 
 DWORD AfxOpenStandardStreams() {
     DWORD dwClosed = 0;
@@ -37,6 +46,13 @@ void AfxRestoreChildSignal() {
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
     sigaction(SIGCHLD, &action, nullptr);
+}
+
+void AfxIgnoreBrokenPipes() {
+    struct sigaction action = {};
+    action.sa_handler = SIG_IGN;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGPIPE, &action, nullptr);
 }
 
 BOOL AfxEnsureDescriptorLimit() {

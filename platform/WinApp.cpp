@@ -3,9 +3,11 @@
 #include "platform/internal/CloseRequest.h"
 #include "platform/internal/DisplayKind.h"
 #include "platform/internal/ErrorText.h"
-#include "platform/internal/FullScreen.h"
+#include "platform/internal/FatalSignals.h"
+#include "platform/internal/HostWindow.h"
 #include "platform/internal/MessagePump.h"
 #include "platform/internal/MessageQueue.h"
+#include "platform/internal/ProcessEnd.h"
 #include "platform/internal/Report.h"
 #include "platform/internal/Video.h"
 #include "res/Version.h"
@@ -30,8 +32,9 @@ CWinAppState g_winApp;
 
 const AFX_MSGMAP_ENTRY kAppEntries[] = {{0, nullptr}};
 
-void OnTerminationSignal(int) {
-    plat::RequestClose();
+void OnTerminationSignal(int nSignal) {
+    plat::RequestCloseBySignal(nSignal);
+    plat::ArmCloseDeadline(nSignal);
 }
 
 void OnContinueSignal(int) {
@@ -40,11 +43,11 @@ void OnContinueSignal(int) {
 
 // A desktop is never left in a full-screen mode: at exit the desktop's mode comes back.
 void RestoreAtExit() {
-    plat::RestoreDisplayMode();
-    SDL_Quit();
+    plat::ReleaseDisplay();
 }
 
-// SIGINT, SIGTERM and SIGHUP close the window as its close box does; SIGCONT is noted. A system
+// SIGINT, SIGTERM and SIGHUP close the window as its close box does, and the process then ends
+// by the signal (ProcessEnd.h); SIGCONT is noted. A system
 // call that a signal interrupts is restarted, so that no library on any thread sees it fail with
 // EINTR.
 void InstallSignalHandlers() {
@@ -137,11 +140,12 @@ int AfxWinMain(int, char**) {
     std::atexit(RestoreAtExit);
     plat::PrepareCloseRequests();
     InstallSignalHandlers();
+    plat::WatchFatalSignals();
 
     CWinApp* pApp = AfxGetApp();
     if (!pApp)
         return 1;
     if (!pApp->InitInstance())
-        return pApp->ExitInstance();
-    return pApp->Run();
+        return plat::FinishRun(pApp->ExitInstance());
+    return plat::FinishRun(pApp->Run());
 }

@@ -1,17 +1,15 @@
-#include "app/DemoTour.h"
-#include "app/MainFrame.h"
+// The passes of a frame: the whole window, then the four views while the layout is on.
+#include "render/Render.h"
 
 #include "render/Aircraft.h"
 #include "render/CameraProjection.h"
-#include "render/DemoNotice.h"
 #include "render/GlCheck.h"
-#include "render/Render.h"
 #include "render/Scope.h"
 #include "render/ShapeCache.h"
 #include "render/Station.h"
 #include "render/TextOverlay.h"
 #include "scene/SceneState.h"
-#include "scene/TimerIds.h"
+#include "scene/TimerTable.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -31,9 +29,7 @@ enum {
 // pass. Every viewport follows the configured window size, not the client size, and so does
 // the aspect of the camera's views: the quotient of the two floats, formed in double. The scope
 // pass keeps everything of the close-up pass.
-void SetUpPass(CMainFrame* pFrame, int nPass) {
-    const float W = pFrame->m_fWidth;
-    const float H = pFrame->m_fHeight;
+void SetUpPass(CWnd* pWnd, float W, float H, int nPass) {
     const double dAspect = double(W) / double(H);
     switch (nPass) {
     case PASS_WHOLE_WINDOW:
@@ -62,7 +58,7 @@ void SetUpPass(CMainFrame* pFrame, int nPass) {
         glViewport(int(W * 0.5), int(H * 0.5), int(g_fTopRightW), int(g_fTopRightH));
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
-        pFrame->SetTimer(IDT_RADAR_CAMERA, 2, nullptr);
+        StartSceneTimer(pWnd, IDT_RADAR_CAMERA);
         ApplyCameraProjection(20, dAspect);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
@@ -101,39 +97,33 @@ void DrawPassScene() {
 
 // The radar scope in the bottom left, drawn on the projection matrix with both matrices at
 // identity, so that its vertices are normalised device coordinates of its viewport.
-void DrawScopeView(CMainFrame* pFrame) {
-    glViewport(0, 0, int(pFrame->m_fWidth / g_fScopeDivisor),
-               int(pFrame->m_fHeight / g_fScopeDivisor));
+void DrawScopeView(CWnd* pWnd, float fWidth, float fHeight) {
+    glViewport(0, 0, int(fWidth / g_fScopeDivisor), int(fHeight / g_fScopeDivisor));
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     DrawScope();
-    pFrame->SetTimer(IDT_SCOPE_RINGS, 16, nullptr);
+    StartSceneTimer(pWnd, IDT_SCOPE_RINGS);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 }
 
 } // namespace
 
-void CMainFrame::DrawScene() {
-    if (!m_bActive)
-        return;
-
+void DrawPasses(CWnd* pWnd, float fWidth, float fHeight) {
     // One pass over the whole window, then the four views while the layout is on; the scope
     // pass draws the scene a second time into the close-up view before the scope.
     for (g_nViewPass = PASS_WHOLE_WINDOW; g_nViewPass < g_nViewCount; g_nViewPass++) {
-        SetUpPass(this, g_nViewPass);
+        SetUpPass(pWnd, fWidth, fHeight, g_nViewPass);
         DrawPassScene();
         if (g_nViewPass == PASS_SCOPE)
-            DrawScopeView(this);
+            DrawScopeView(pWnd, fWidth, fHeight);
         CheckPassErrors(g_nViewPass);
     }
-    if (g_demoTour.IsNoticeShown())
-        DrawDemoNotice(m_fWidth, m_fHeight);
     // Shapes that no frame has drawn for a while leave the cache.
     EndShapeFrame();
+}
 
-    SwapBuffers(m_hDC);
-    InvalidateRect(nullptr, FALSE);
+void AdvanceFrameAngles() {
     // Single-precision sums; neither angle is ever wrapped.
     g_fPropAngle = g_fPropAngle + 20.3f;
     g_fSpinAngle = g_fSpinRate + g_fSpinAngle;

@@ -1,10 +1,12 @@
 // The user's controls: the keys move the observer, pause and resume, attack, close, choose the
 // camera, the view layout and the scope zoom, and show the help; the left button starts the
 // radar.
-#include "app/MainFrame.h"
+#include "scene/Controls.h"
+
+#include "platform/Wnd.h"
 #include "scene/Camera.h"
 #include "scene/SceneState.h"
-#include "scene/TimerIds.h"
+#include "scene/TimerTable.h"
 
 #include <cmath>
 
@@ -77,58 +79,50 @@ void LookLower() {
         g_fLift = -60;
 }
 
-// Every key: the observer looks 4 units ahead along the heading, g_fLift above the eye.
-void LookAhead() {
-    const double a = HeadingRadians();
-    g_fLookX = g_fEyeX + 4.0 * std::sin(a);
-    g_fLookY = g_fEyeY + g_fLift;
-    g_fLookZ = g_fEyeZ - 4.0 * std::cos(a);
-}
-
 // Space: pause the spin and the tilt oscillation.
-void Pause(CMainFrame* pFrame) {
-    pFrame->KillTimer(IDT_TILT_OSCILLATION);
+void Pause(CWnd* pWnd) {
+    pWnd->KillTimer(IDT_TILT_OSCILLATION);
     g_fTilt = 0;
     g_fSpinRate = 0;
 }
 
 // Insert: resume, spinning faster than at start.
-void Resume(CMainFrame* pFrame) {
-    pFrame->SetTimer(IDT_TILT_OSCILLATION, 70, nullptr);
+void Resume(CWnd* pWnd) {
+    StartSceneTimer(pWnd, IDT_TILT_OSCILLATION);
     g_fTilt = 0;
     g_fSpinRate = 1.4f;
 }
 
 // Home: the attack, with a fresh beam; the hits so far are remembered.
-void StartAttack(CMainFrame* pFrame) {
-    pFrame->SetTimer(IDT_ATTACK, 100, nullptr);
+void StartAttack(CWnd* pWnd) {
+    StartSceneTimer(pWnd, IDT_ATTACK);
     g_fHitMark = g_fHitTicks;
     g_fBeamLength = 0;
     g_fBeamWidth = 0.1f;
 }
 
 // End: the closing sequence, without the beam.
-void StartClosingSequence(CMainFrame* pFrame) {
-    pFrame->SetTimer(IDT_CLOSING_SEQUENCE, 10, nullptr);
+void StartClosingSequence(CWnd* pWnd) {
+    StartSceneTimer(pWnd, IDT_CLOSING_SEQUENCE);
     g_fBeamLength = 0;
 }
 
 // A: ride with the aircraft.
-void ChooseAircraftCamera(CMainFrame* pFrame) {
-    pFrame->KillTimer(IDT_RADAR_CAMERA);
-    pFrame->SetTimer(IDT_AIRCRAFT_CAMERA, 2, nullptr);
+void ChooseAircraftCamera(CWnd* pWnd) {
+    pWnd->KillTimer(IDT_RADAR_CAMERA);
+    StartSceneTimer(pWnd, IDT_AIRCRAFT_CAMERA);
 }
 
 // S: sit in the radar.
-void ChooseRadarCamera(CMainFrame* pFrame) {
-    pFrame->KillTimer(IDT_AIRCRAFT_CAMERA);
-    pFrame->SetTimer(IDT_RADAR_CAMERA, 2, nullptr);
+void ChooseRadarCamera(CWnd* pWnd) {
+    pWnd->KillTimer(IDT_AIRCRAFT_CAMERA);
+    StartSceneTimer(pWnd, IDT_RADAR_CAMERA);
 }
 
 // D: back to the observer, in place of the look-at point that every key sets.
-void ChooseObserverCamera(CMainFrame* pFrame) {
-    pFrame->KillTimer(IDT_AIRCRAFT_CAMERA);
-    pFrame->KillTimer(IDT_RADAR_CAMERA);
+void ChooseObserverCamera(CWnd* pWnd) {
+    pWnd->KillTimer(IDT_AIRCRAFT_CAMERA);
+    pWnd->KillTimer(IDT_RADAR_CAMERA);
     PlaceCamera({0, 0, 5}, {0, 0, 0});
 }
 
@@ -139,37 +133,34 @@ void SetOuterViewSize(float fWidth, float fHeight) {
 }
 
 // M: the scope back to its quarter, the other views back to half the window.
-void RestoreScope(CMainFrame* pFrame) {
-    pFrame->KillTimer(IDT_SCOPE_ENLARGE);
-    pFrame->SetTimer(IDT_SCOPE_RESTORE, 50, nullptr);
-    SetOuterViewSize(float(pFrame->m_fWidth * 0.5), float(pFrame->m_fHeight * 0.5));
+void RestoreScope(CWnd* pWnd, float fWidth, float fHeight) {
+    pWnd->KillTimer(IDT_SCOPE_ENLARGE);
+    StartSceneTimer(pWnd, IDT_SCOPE_RESTORE);
+    SetOuterViewSize(float(fWidth * 0.5), float(fHeight * 0.5));
 }
 
 // N: the scope enlarged, the other views hidden.
-void EnlargeScope(CMainFrame* pFrame) {
-    pFrame->KillTimer(IDT_SCOPE_RESTORE);
-    pFrame->SetTimer(IDT_SCOPE_ENLARGE, 50, nullptr);
+void EnlargeScope(CWnd* pWnd) {
+    pWnd->KillTimer(IDT_SCOPE_RESTORE);
+    StartSceneTimer(pWnd, IDT_SCOPE_ENLARGE);
     SetOuterViewSize(0, 0);
 }
 
 // Z: four views, announced by the help.
-void ShowFourViews(CMainFrame* pFrame) {
+void ShowFourViews(CWnd* pWnd) {
     g_nViewCount = 4;
-    pFrame->MessageBox(kOpenViewsHelp, nullptr, MB_OK);
+    pWnd->MessageBox(kOpenViewsHelp, nullptr, MB_OK);
 }
 
 } // namespace
 
-void CMainFrame::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
-    Default();
-
-    // Keys that move the observer, pause and resume, attack, close.
+void ApplyObserverKey(CWnd* pWnd, UINT nChar) {
     switch (nChar) {
     case VK_ESCAPE:
-        PostMessage(WM_CLOSE, 0, 0);
+        pWnd->PostMessage(WM_CLOSE, 0, 0);
         break;
     case VK_SPACE:
-        Pause(this);
+        Pause(pWnd);
         break;
     case VK_PRIOR:
         LookHigher();
@@ -178,10 +169,10 @@ void CMainFrame::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
         LookLower();
         break;
     case VK_END:
-        StartClosingSequence(this);
+        StartClosingSequence(pWnd);
         break;
     case VK_HOME:
-        StartAttack(this);
+        StartAttack(pWnd);
         break;
     case VK_LEFT: // one degree to the left
         g_fHeading -= 2.0 * g_fMoveStep;
@@ -196,47 +187,53 @@ void CMainFrame::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
         MoveAlongHeading(-g_fMoveStep);
         break;
     case VK_INSERT:
-        Resume(this);
+        Resume(pWnd);
         break;
     }
+}
 
-    LookAhead();
+// Every key: the observer looks 4 units ahead along the heading, g_fLift above the eye.
+void LookAhead() {
+    const double a = HeadingRadians();
+    g_fLookX = g_fEyeX + 4.0 * std::sin(a);
+    g_fLookY = g_fEyeY + g_fLift;
+    g_fLookZ = g_fEyeZ - 4.0 * std::cos(a);
+}
 
-    // Keys that choose the camera, the layout and the scope zoom, and the help.
+void ApplyViewKey(CWnd* pWnd, UINT nChar, float fWidth, float fHeight) {
     switch (nChar) {
     case 'A':
-        ChooseAircraftCamera(this);
+        ChooseAircraftCamera(pWnd);
         break;
     case 'D':
-        ChooseObserverCamera(this);
+        ChooseObserverCamera(pWnd);
         break;
     case 'M':
-        RestoreScope(this);
+        RestoreScope(pWnd, fWidth, fHeight);
         break;
     case 'N':
-        EnlargeScope(this);
+        EnlargeScope(pWnd);
         break;
     case 'S':
-        ChooseRadarCamera(this);
+        ChooseRadarCamera(pWnd);
         break;
     case 'X': // single view
         g_nViewCount = 0;
         break;
     case 'Z':
-        ShowFourViews(this);
+        ShowFourViews(pWnd);
         break;
     case VK_F1:
-        MessageBox(kViewHelp, nullptr, MB_OK);
+        pWnd->MessageBox(kViewHelp, nullptr, MB_OK);
         break;
     }
 }
 
-void CMainFrame::OnLButtonDown(UINT /*nFlags*/, CPoint /*point*/) {
+void StartRadar(CWnd* pWnd) {
     g_fStrutTipColor[1] = 0; // the swinging ends of the struts turn red
     g_fStrutTipColor[2] = 0;
     g_fBlipSize = 7.0f;
-    SetTimer(IDT_STRUT_SWING, 100, nullptr);
-    SetTimer(IDT_TILT_OSCILLATION, 70, nullptr);
+    StartSceneTimer(pWnd, IDT_STRUT_SWING);
+    StartSceneTimer(pWnd, IDT_TILT_OSCILLATION);
     g_bStarted = 1;
-    Default();
 }

@@ -14,63 +14,86 @@ constexpr double kPi = 3.1415926;
 constexpr double kDegToRad = kPi / 180;
 static_assert(kDegToRad == 0.017453292222222222, "the degree factor of every angle update");
 
-// Camera
-extern float g_fEyeX, g_fEyeY, g_fEyeZ;          // eye point of the main camera
-extern float g_fLookX, g_fLookY, g_fLookZ;       // point it looks at; up is always (0, 1, 0)
-extern float g_fHeading;                         // observer heading about y, degrees, unbounded
-extern float g_fLift;                            // look-at height above the eye, -60 to 60
-extern float g_fMoveStep;                        // step of the observer controls
-extern float g_fBobHigh, g_fBobLow, g_fBobPhase; // eye-height oscillator of the closing sequence
+// Every variable of the scene with its type and start-up value, in one list: the declarations
+// below, the definitions and the reset (scene/SceneState.cpp) and the tests' snapshot all come
+// from it. FLOAT(name, start) is a float, FLOAT3(name, start, start, start) an array of three,
+// INT(name, start) an int, FLAG(name, start) an unsigned char. A seeded entry starts at 0 and
+// takes its value from SeedSceneState once the main frame knows its size.
+#define SCENE_VARIABLES(FLOAT, FLOAT3, INT, FLAG)                                                  \
+    /* Camera */                                                                                   \
+    FLOAT(g_fEyeX, 0) /* seeded: eye point of the main camera, (0, 0, 1) */                        \
+    FLOAT(g_fEyeY, 0)                                                                              \
+    FLOAT(g_fEyeZ, 0)                                                                              \
+    FLOAT(g_fLookX, 0) /* seeded: the point it looks at, (0, 0, 0); up is always (0, 1, 0) */      \
+    FLOAT(g_fLookY, 0)                                                                             \
+    FLOAT(g_fLookZ, 0)                                                                             \
+    FLOAT(g_fHeading, 0)     /* observer heading about y, degrees, unbounded */                    \
+    FLOAT(g_fLift, 0)        /* look-at height above the eye, -60 to 60 */                         \
+    FLOAT(g_fMoveStep, 0.5f) /* step of the observer controls */                                   \
+    FLOAT(g_fBobHigh, 49)    /* eye-height oscillator of the closing sequence */                   \
+    FLOAT(g_fBobLow, 45)                                                                           \
+    FLOAT(g_fBobPhase, 1)                                                                          \
+    /* Spin, tilt and propeller */                                                                 \
+    FLOAT(g_fSpinRate, 1.0f) /* degrees added to g_fSpinAngle per drawn frame */                   \
+    FLOAT(g_fSpinAngle, 0)   /* turn of dish and aircraft about y, degrees, never wrapped */       \
+    FLOAT(g_fTilt, -40)      /* tilt of dish and aircraft about x, degrees, -40 to 0 */            \
+    FLOAT(g_fTiltLow, -40)   /* tilt oscillator */                                                 \
+    FLOAT(g_fTiltHigh, 0)                                                                          \
+    FLOAT(g_fTiltPhase, 1)                                                                         \
+    FLOAT(g_fPropAngle, 0) /* propeller angle, degrees, never wrapped */                           \
+    /* Radar start: feed struts, their colours, aircraft fade-in */                                \
+    FLOAT(g_fStrutAngle, 0)            /* swing of the feed struts, radians */                     \
+    FLOAT3(g_fStrutBaseColor, 1, 1, 1) /* colour at the fixed end of a strut; the blip */          \
+    FLOAT3(g_fStrutTipColor, 1, 1, 1)  /* colour at the swinging end of a strut */                 \
+    FLOAT(g_fPlaneShade, 0)            /* grey level of the aircraft */                            \
+    FLOAT(g_fDishRadius, 1.8f)         /* radius of the dish sphere and length of a strut */       \
+    /* Emission: sphere wave, rings, light */                                                      \
+    FLOAT(g_fEmitterZ, 0)   /* seeded: offset of the emission group along the dish axis */         \
+    FLOAT(g_fWaveReach, 0)  /* radius of the largest sphere of the wave */                         \
+    FLOAT(g_fWaveRed, 0.7f) /* wave colour at radius 0 */                                          \
+    FLOAT(g_fWaveGreen, 0.01f)                                                                     \
+    FLOAT(g_fWaveBlue, 0)                                                                          \
+    FLOAT(g_fWaveAlpha, 0.4f)                                                                      \
+    FLOAT(g_fWaveAccel, 0)         /* growth per tick of the closing sequence */                   \
+    FLOAT3(g_fRingRadius, 0, 0, 0) /* radii of the three emission rings */                         \
+    FLOAT(g_fRingBlue, 0)          /* blue of the rings' colour */                                 \
+    FLOAT(g_fLightW, 0)            /* w of light 0's position: 0 directional, 0.1 positional */    \
+    /* Attack */                                                                                   \
+    FLOAT(g_fBeamWidth, 0.1f)  /* outer radius of the beam; negative hides it */                   \
+    FLOAT(g_fBeamLength, 0)    /* length of the beam */                                            \
+    FLOAT(g_fBeamGrowth, 0.5f) /* added to the length on a growing tick; an attack keeps it */     \
+    FLOAT(g_fPlaneBank, 40)    /* bank of the aircraft about its fuselage, degrees */              \
+    FLOAT(g_fHitTicks, 0)      /* attack ticks in which the beam narrowed; an attack keeps it */   \
+    FLOAT(g_fHitMark, 0)       /* g_fHitTicks when Home was last pressed */                        \
+    /* Views */                                                                                    \
+    INT(g_nViewCount, 0)  /* view passes after the whole-window pass: 0 or 4 */                    \
+    INT(g_nViewPass, -1)  /* pass being drawn: -1 whole window, 0 to 3 the four views */           \
+    FLOAT(g_fTopLeftW, 0) /* seeded: overview viewport size, half the window's */                  \
+    FLOAT(g_fTopLeftH, 0)                                                                          \
+    FLOAT(g_fTopRightW, 0) /* seeded: close-up viewport size, half the window's */                 \
+    FLOAT(g_fTopRightH, 0)                                                                         \
+    FLOAT(g_fBottomRightW, 0) /* seeded: orthographic viewport size, half the window's */          \
+    FLOAT(g_fBottomRightH, 0)                                                                      \
+    /* Scope */                                                                                    \
+    FLOAT(g_fScopeDivisor, 2.0f) /* the scope viewport is the window size divided by it */         \
+    FLOAT3(g_fScopeRing, 0.6f, 0.4f, 0.2f) /* radii of the expanding scope rings */                \
+    FLOAT(g_fBlipSize, 0)                  /* point size of the blip, pixels */                    \
+    /* Flags */                                                                                    \
+    FLAG(g_bStarted, 0) /* set once the radar has been started by the left button */
 
-// Spin, tilt and propeller
-extern float g_fSpinRate;  // degrees added to g_fSpinAngle per drawn frame
-extern float g_fSpinAngle; // turn of dish and aircraft about y, degrees, never wrapped
-extern float g_fTilt;      // tilt of dish and aircraft about x, degrees, -40 to 0
-extern float g_fTiltLow, g_fTiltHigh, g_fTiltPhase; // tilt oscillator
-extern float g_fPropAngle;                          // propeller angle, degrees, never wrapped
-
-// Radar start: feed struts, their colours, aircraft fade-in
-extern float g_fStrutAngle;        // swing of the feed struts, radians
-extern float g_fStrutBaseColor[3]; // colour at the fixed end of a strut; also the scope blip
-extern float g_fStrutTipColor[3];  // colour at the swinging end of a strut
-extern float g_fPlaneShade;        // grey level of the aircraft
-extern float g_fDishRadius;        // radius of the dish sphere and length of a strut
-
-// Emission: sphere wave, rings, light
-extern float g_fEmitterZ;  // offset of the emission group along the dish axis
-extern float g_fWaveReach; // radius of the largest sphere of the wave
-extern float g_fWaveRed, g_fWaveGreen, g_fWaveBlue, g_fWaveAlpha; // wave colour at radius 0
-extern float g_fWaveAccel;     // growth per tick of the closing sequence
-extern float g_fRingRadius[3]; // radii of the three emission rings
-extern float g_fRingBlue;      // blue of the rings' colour
-extern float g_fLightW;        // w of light 0's position: 0 directional, 0.1 positional
-
-// Attack
-extern float g_fBeamWidth;  // outer radius of the beam; negative hides it
-extern float g_fBeamLength; // length of the beam
-extern float g_fBeamGrowth; // added to the length on a growing tick; never reset
-extern float g_fPlaneBank;  // bank of the aircraft about its fuselage, degrees
-extern float g_fHitTicks;   // attack ticks in which the beam narrowed; never reset
-extern float g_fHitMark;    // g_fHitTicks when Home was last pressed
-
-// Views
-extern int g_nViewCount;                 // view passes after the whole-window pass: 0 or 4
-extern int g_nViewPass;                  // pass being drawn: -1 whole window, 0 to 3 the four views
-extern float g_fTopLeftW, g_fTopLeftH;   // overview viewport size
-extern float g_fTopRightW, g_fTopRightH; // close-up viewport size
-extern float g_fBottomRightW, g_fBottomRightH; // orthographic viewport size
-
-// Scope
-extern float g_fScopeDivisor; // the scope viewport is the window size divided by this
-extern float g_fScopeRing[3]; // radii of the expanding scope rings
-extern float g_fBlipSize;     // point size of the blip, pixels
-
-// Flags
-extern unsigned char g_bStarted; // set once the radar has been started by the left button
+#define SCENE_DECLARE_FLOAT(name, start) extern float name;
+#define SCENE_DECLARE_FLOAT3(name, start0, start1, start2) extern float name[3];
+#define SCENE_DECLARE_INT(name, start) extern int name;
+#define SCENE_DECLARE_FLAG(name, start) extern unsigned char name;
+SCENE_VARIABLES(SCENE_DECLARE_FLOAT, SCENE_DECLARE_FLOAT3, SCENE_DECLARE_INT, SCENE_DECLARE_FLAG)
+#undef SCENE_DECLARE_FLOAT
+#undef SCENE_DECLARE_FLOAT3
+#undef SCENE_DECLARE_INT
+#undef SCENE_DECLARE_FLAG
 
 // The entries that the main frame seeds once it knows its configured size: the camera, the six
 // view sizes (half of the width and height each) and the emitter's offset in front of the dish.
 void SeedSceneState(float fWidth, float fHeight);
-// Every variable back to its start-up value: the initial value, and the seeded one for the
-// entries above, for a frame of the configured size fWidth by fHeight.
+// Every variable back to its start-up value: its value in the list, and then the seeded ones
+// for a frame of the configured size fWidth by fHeight.
 void ResetSceneState(float fWidth, float fHeight);

@@ -1,14 +1,15 @@
-// The animation timers: each tick advances one strand of the scene by fixed steps, then every
-// tick requests a repaint and gets the default handling.
+// The animation timers: each tick advances one strand of the scene by fixed steps.
 //
 // Every update widens the float to double, adds a double constant and stores the nearest float;
 // the tick counts and end values of each strand follow from that, so the constants below are
 // written as doubles on purpose.
-#include "app/MainFrame.h"
+#include "scene/Timers.h"
+
+#include "platform/Wnd.h"
 #include "scene/Camera.h"
 #include "scene/Oscillator.h"
 #include "scene/SceneState.h"
-#include "scene/TimerIds.h"
+#include "scene/TimerTable.h"
 
 #include <GL/gl.h>
 #include <cmath>
@@ -51,24 +52,24 @@ void ShrinkDownTo(float& fValue, double dLimit, double dStep) {
 }
 
 // Strut swing and aircraft fade-in.
-void SwingStruts(CMainFrame* pFrame) {
+void SwingStruts(CWnd* pWnd) {
     if (g_fStrutAngle <= kStrutSwingEnd) {
         g_fStrutAngle += kStrutSwingStep;
         g_fPlaneShade += 0.02;
     }
     if (g_fStrutAngle > kColourCycleFrom)
-        pFrame->SetTimer(IDT_COLOUR_CYCLE, 100, nullptr);
+        StartSceneTimer(pWnd, IDT_COLOUR_CYCLE);
 }
 
 // Strut colour cycle: the fixed ends fade to red and jump back to white, the swinging ends turn
 // white once.
-void CycleStrutColours(CMainFrame* pFrame) {
+void CycleStrutColours(CWnd* pWnd) {
     if (g_fStrutBaseColor[1] > 0.0) {
         g_fStrutBaseColor[1] -= 0.02;
         g_fStrutBaseColor[2] -= 0.02;
         g_fWaveGreen += 0.0032;
         if (g_fStrutBaseColor[1] <= 0.5) // second half of the cycle builds the emission up
-            pFrame->SetTimer(IDT_EMISSION_BUILDUP, 50, nullptr);
+            StartSceneTimer(pWnd, IDT_EMISSION_BUILDUP);
     }
     if (g_fStrutTipColor[1] < 1.0) {
         g_fStrutTipColor[1] += 0.02;
@@ -132,9 +133,9 @@ void ShrinkEmission() {
 // Closing sequence: after the shrinking phase, the ending colours and a positional light, then
 // the wave and the first ring grow with an accelerating step while the emission moves out,
 // until the final box ends the program.
-void StepClosingSequence(CMainFrame* pFrame) {
-    pFrame->KillTimer(IDT_COLOUR_CYCLE);
-    pFrame->KillTimer(IDT_ATTACK);
+void StepClosingSequence(CWnd* pWnd) {
+    pWnd->KillTimer(IDT_COLOUR_CYCLE);
+    pWnd->KillTimer(IDT_ATTACK);
 
     ShrinkEmission();
     if (g_fRingRadius[2] > 0.0)
@@ -160,9 +161,9 @@ void StepClosingSequence(CMainFrame* pFrame) {
     }
 
     if (g_fWaveReach >= 6.0) {
-        pFrame->KillTimer(IDT_CLOSING_SEQUENCE);
-        pFrame->MessageBox("To be continued...", nullptr, MB_OK);
-        pFrame->PostMessage(WM_CLOSE, 0, 0);
+        pWnd->KillTimer(IDT_CLOSING_SEQUENCE);
+        pWnd->MessageBox("To be continued...", nullptr, MB_OK);
+        pWnd->PostMessage(WM_CLOSE, 0, 0);
     }
 }
 
@@ -196,13 +197,13 @@ void GrowScopeDivisor() {
 
 } // namespace
 
-void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
+void AdvanceStrand(CWnd* pWnd, UINT_PTR nIDEvent) {
     switch (nIDEvent) {
     case IDT_STRUT_SWING:
-        SwingStruts(this);
+        SwingStruts(pWnd);
         break;
     case IDT_COLOUR_CYCLE:
-        CycleStrutColours(this);
+        CycleStrutColours(pWnd);
         break;
     case IDT_EMISSION_BUILDUP:
         BuildUpEmission();
@@ -214,7 +215,7 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
         StepAttack();
         break;
     case IDT_CLOSING_SEQUENCE:
-        StepClosingSequence(this);
+        StepClosingSequence(pWnd);
         break;
     case IDT_AIRCRAFT_CAMERA:
         RideWithAircraft();
@@ -232,7 +233,4 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
         GrowScopeDivisor();
         break;
     }
-
-    InvalidateRect(nullptr, TRUE);
-    Default();
 }

@@ -1,7 +1,5 @@
 #include "platform/internal/CloseRequest.h"
 
-#include "platform/internal/HostWindow.h"
-
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
@@ -15,6 +13,9 @@ struct CCloseRequestState {
     // Set by the signal handlers, which may run on any of the threads that GTK and the renderer
     // start, and read by the pump: a lock-free atomic is safe in both places.
     std::atomic<int> m_bRequested{0};
+    // The first signal that asked for the close, 0 while none has: once the window is closed and
+    // the display mode back, the process ends by it.
+    std::atomic<int> m_nSignal{0};
     // A close request wakes a modal loop that sleeps: it writes a byte to this pipe, which is all
     // a signal handler may do, and the loop watches the other end. The pipe is made once the
     // standard streams are in place (PrepareCloseRequests), never at static start-up, where it
@@ -45,13 +46,22 @@ void plat::PrepareCloseRequests() {
 void plat::RequestClose() {
     const int nSavedErrno = errno;
     g_closeRequest.m_bRequested = 1;
-    ArmCloseDeadline();
     const int fdWrite = g_closeRequest.m_fdWakeUpWrite;
     if (fdWrite >= 0) {
         const ssize_t nWritten = write(fdWrite, "", 1);
         (void)nWritten; // a full pipe already wakes the loop
     }
     errno = nSavedErrno;
+}
+
+void plat::RequestCloseBySignal(int nSignal) {
+    int nNone = 0;
+    g_closeRequest.m_nSignal.compare_exchange_strong(nNone, nSignal);
+    RequestClose();
+}
+
+int plat::CloseSignal() {
+    return g_closeRequest.m_nSignal;
 }
 
 BOOL plat::CloseRequested() {

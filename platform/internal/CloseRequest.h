@@ -12,6 +12,11 @@ void PrepareCloseRequests();
 // Asks for the main window to be closed as soon as no handler runs; safe in a signal handler on
 // any thread.
 void RequestClose();
+// The same for a close that signal nSignal asks for, which the process is to end by once it is
+// closed; safe in a signal handler on any thread.
+void RequestCloseBySignal(int nSignal);
+// The first signal that asked for a close, 0 where none has; it outlives ForgetCloseRequest.
+int CloseSignal();
 // Whether a close request waits for the handlers that run to return.
 BOOL CloseRequested();
 // A descriptor that becomes readable when a close request arrives, for a modal loop to watch

@@ -1,10 +1,13 @@
 #include "platform/internal/HostWindow.h"
 
+#include "platform/internal/DisplayKind.h"
 #include "platform/internal/ErrorText.h"
+#include "platform/internal/ProcessEnd.h"
 #include "platform/internal/X11Host.h"
 
 #include <GL/gl.h>
 #include <SDL.h>
+#include <atomic>
 #include <csignal>
 #include <ctime>
 #include <string>
@@ -29,7 +32,9 @@ struct CFramebufferCalls {
 struct CHostWindowState {
     DWORD m_dwWindow = 0;
     SDL_Window* m_pWindow = nullptr;
-    // The picture the passes draw, at the frame's own size.
+    // The window the picture is scaled into, and the picture the passes draw, at the frame's
+    // own size.
+    SDL_Window* m_pPictureWindow = nullptr;
     int m_cxPicture = 0;
     int m_cyPicture = 0;
     CFramebufferCalls m_gl = {};
@@ -39,6 +44,9 @@ struct CHostWindowState {
     // The close deadline: a one-shot timer whose signal ends the process as closing would.
     timer_t m_closeTimer = {};
     BOOL m_bCloseTimer = FALSE;
+    // The signal that asked for the close the deadline is armed for, 0 for the host's own end;
+    // written and read in signal handlers.
+    std::atomic<int> m_nDeadlineSignal{0};
 };
 CHostWindowState g_host;
 
@@ -77,7 +85,10 @@ SDL_Rect ScaledPlace(int cx, int cy) {
     return rc;
 }
 
+// The close was not taken in time: the process ends as the close would have ended it.
 void OnCloseDeadline(int) {
+    if (const int nSignal = g_host.m_nDeadlineSignal)
+        plat::RaiseDefault(nSignal);
     _exit(0);
 }
 
@@ -111,9 +122,15 @@ DWORD plat::HostWindow() {
 }
 
 SDL_Window* plat::WrapHostWindow(int cxPicture, int cyPicture) {
-    g_host.m_cxPicture = cxPicture;
-    g_host.m_cyPicture = cyPicture;
+    if (GetDisplayKind() != DISPLAY_X11) {
+        SetError("--root and --window-id draw into an X11 window, and need an X11 display "
+                 "(DISPLAY)");
+        return nullptr;
+    }
     if (!x11::HostWindowExists(g_host.m_dwWindow)) {
+        // Its host, still there, has destroyed it already: the program's end, as later.
+        if (x11::HostClientConnected(g_host.m_dwWindow))
+            EndProcess(0);
         SetError("there is no window 0x%lx", static_cast<unsigned long>(g_host.m_dwWindow));
         return nullptr;
     }
@@ -121,11 +138,18 @@ SDL_Window* plat::WrapHostWindow(int cxPicture, int cyPicture) {
     SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL, "1");
     g_host.m_pWindow =
         SDL_CreateWindowFrom(reinterpret_cast<const void*>(uintptr_t(g_host.m_dwWindow)));
+    EndIfHostGone();
     if (!g_host.m_pWindow) {
         SetError("%s", SDL_GetError());
         return nullptr;
     }
+    // Nothing is drawn until the host maps its window; from then on, until the context is made
+    // current on it, the host cannot take it away (HoldHostWindow).
     x11::WatchHostWindow(g_host.m_pWindow);
+    ScalePictureInto(g_host.m_pWindow, cxPicture, cyPicture);
+    EndIfHostGone();
+    x11::HoldHostWindow(g_host.m_pWindow);
+    EndIfHostGone();
     // The host owns the input: whatever of it reaches the window is not the program's.
     for (const Uint32 type :
          {SDL_KEYDOWN, SDL_KEYUP, SDL_TEXTEDITING, SDL_TEXTINPUT, SDL_MOUSEMOTION,
@@ -138,7 +162,28 @@ BOOL plat::IsHostWindow(const SDL_Window* pWindow) {
     return pWindow && pWindow == g_host.m_pWindow;
 }
 
+void plat::EndIfHostGone() {
+    if (!g_host.m_dwWindow)
+        return;
+    // Once wrapped, the question goes over SDL's connection, which may hold the server grabbed.
+    const BOOL bThere = g_host.m_pWindow ? x11::HostWindowThere(g_host.m_pWindow)
+                                         : x11::HostWindowExists(g_host.m_dwWindow);
+    if (!bThere)
+        EndProcess(0);
+}
+
+void plat::ScalePictureInto(SDL_Window* pWindow, int cxPicture, int cyPicture) {
+    g_host.m_pPictureWindow = pWindow;
+    g_host.m_cxPicture = cxPicture;
+    g_host.m_cyPicture = cyPicture;
+}
+
+BOOL plat::IsPictureWindow(const SDL_Window* pWindow) {
+    return pWindow && pWindow == g_host.m_pPictureWindow;
+}
+
 void plat::BeginHostPicture() {
+    x11::ReleaseHostWindow();
     if (!g_host.m_nFramebuffer && LookUpFramebufferCalls()) {
         g_host.m_gl.pfnGenFramebuffers(1, &g_host.m_nFramebuffer);
         g_host.m_gl.pfnBindFramebuffer(GL_FRAMEBUFFER, g_host.m_nFramebuffer);
@@ -178,6 +223,7 @@ void plat::PresentHostPicture(SDL_Window* pWindow) {
 }
 
 void plat::EndHostPicture() {
+    x11::ReleaseHostWindow();
     if (!g_host.m_nFramebuffer)
         return;
     g_host.m_gl.pfnBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -186,9 +232,13 @@ void plat::EndHostPicture() {
     g_host.m_nFramebuffer = 0;
 }
 
-void plat::ArmCloseDeadline() {
-    if (g_host.m_dwWindow)
-        SetCloseTimer(250 * 1000 * 1000);
+void plat::ArmCloseDeadline(int nSignal) {
+    if (!g_host.m_dwWindow)
+        return;
+    int nNone = 0;
+    if (nSignal)
+        g_host.m_nDeadlineSignal.compare_exchange_strong(nNone, nSignal);
+    SetCloseTimer(250 * 1000 * 1000);
 }
 
 void plat::DisarmCloseDeadline() {

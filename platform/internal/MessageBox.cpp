@@ -130,7 +130,10 @@ BOOL OpenDisplay() {
 }
 
 int ReportOnStandardError(const std::string& text, const std::string& caption, UINT nType) {
-    plat::Report("%s: %s", caption.c_str(), text.c_str());
+    // One space after each colon, whatever space the text begins with.
+    const std::size_t nStart = text.find_first_not_of(' ');
+    plat::Report("%s: %s", caption.c_str(),
+                 nStart == std::string::npos ? "" : text.c_str() + nStart);
     std::fflush(stderr);
     return DismissedAnswer(nType);
 }

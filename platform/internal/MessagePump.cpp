@@ -8,6 +8,7 @@
 #include "platform/internal/HostWindow.h"
 #include "platform/internal/MessageQueue.h"
 #include "platform/internal/OpenBoxes.h"
+#include "platform/internal/ProcessEnd.h"
 #include "platform/internal/TimerPump.h"
 #include "platform/internal/WindowList.h"
 
@@ -38,11 +39,11 @@ HWND InvalidWindow() {
 
 // A close request closes the main window, but only once no handler runs and no box is open:
 // until then it waits, and every box that is open ends as dismissed. Before the main window
-// exists there is nothing to close, and the program ends (the display mode comes back at exit).
+// exists there is nothing to close, and the program ends (the display mode comes back first).
 void TakeCloseRequest() {
     const HWND hMainWnd = g_pump.m_pfnMainWindow ? g_pump.m_pfnMainWindow() : nullptr;
     if (!hMainWnd)
-        std::exit(0);
+        plat::EndProcess(0);
     if (g_pump.m_nDispatchDepth > 0 || plat::OpenBoxes() > 0)
         return;
     plat::ForgetCloseRequest();

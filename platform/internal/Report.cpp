@@ -1,9 +1,17 @@
 #include "platform/internal/Report.h"
 
+#include "platform/WinTypes.h"
 #include "res/Version.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
+
+namespace {
+// Set once standard error has no reader any more (EPIPE): nothing more is written there. It
+// lasts as long as the process, so it has no reset.
+BOOL g_bStderrGone = FALSE;
+} // namespace
 
 void plat::Report(const char* pszFormat, ...) {
     va_list args;
@@ -20,5 +28,10 @@ void plat::ReportV(const char* pszFormat, va_list args) {
     va_end(measure);
     std::string strText(nLength > 0 ? std::size_t(nLength) : 0, '\0');
     std::vsnprintf(&strText[0], strText.size() + 1, pszFormat, args);
-    std::fprintf(stderr, "%s: %s\n", RADARSCENE_PROGRAM, strText.c_str());
+    if (g_bStderrGone)
+        return;
+    errno = 0;
+    if (std::fprintf(stderr, "%s: %s\n", RADARSCENE_PROGRAM, strText.c_str()) < 0 && errno == EPIPE)
+        g_bStderrGone = TRUE;
+    std::clearerr(stderr);
 }

@@ -1,6 +1,7 @@
 #include "platform/internal/Window.h"
 
 #include "platform/internal/DeviceContexts.h"
+#include "platform/internal/DisplayKind.h"
 #include "platform/internal/ErrorText.h"
 #include "platform/internal/FullScreen.h"
 #include "platform/internal/Gbk.h"
@@ -11,6 +12,7 @@
 #include "res/AppIcon.h"
 
 #include <SDL.h>
+#include <cstring>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <string>
 
@@ -18,6 +20,16 @@ namespace {
 // The size of a window made without one.
 constexpr int kDefaultWidth = 640;
 constexpr int kDefaultHeight = 480;
+
+// Whether the program's windows are on a compositor, which changes no display mode: a Wayland
+// one, or Xwayland (whose outputs SDL names XWAYLAND0, ...), which emulates a mode by stretching
+// the window over the whole output.
+BOOL OnCompositor() {
+    if (plat::GetDisplayKind() == plat::DISPLAY_WAYLAND)
+        return TRUE;
+    const char* pszOutput = SDL_GetDisplayName(0);
+    return pszOutput && std::strncmp(pszOutput, "XWAYLAND", 8) == 0;
+}
 
 // The window's icon, decoded from the application's PNG image (gdk-pixbuf comes with GTK).
 SDL_Surface* LoadIcon() {
@@ -72,10 +84,14 @@ HWND plat::CreateWindowObject(LPCSTR lpszTitle, int x, int y, int cx, int cy, DW
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
     SDL_DisplayMode mode;
     const BOOL bFullScreen = bPopup && GetFullScreenMode(&mode) && mode.w == cx && mode.h == cy;
+    // A compositor changes no mode: SDL, or Xwayland, would stretch the window's surface over the
+    // whole output. The window covers the output at its own size instead, and shows the picture
+    // scaled into it with its aspect kept.
+    const BOOL bScaled = bFullScreen && OnCompositor();
     if (bPopup) {
         flags |= SDL_WINDOW_BORDERLESS;
         if (bFullScreen)
-            flags |= SDL_WINDOW_FULLSCREEN;
+            flags |= bScaled ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_FULLSCREEN;
         // A pop-up window without a position goes to the top-left corner of the screen.
         if (x == CW_USEDEFAULT)
             x = y = 0;
@@ -101,7 +117,9 @@ HWND plat::CreateWindowObject(LPCSTR lpszTitle, int x, int y, int cx, int cy, DW
         SetError("%s", SDL_GetError());
         return nullptr;
     }
-    if (bFullScreen)
+    if (bScaled)
+        ScalePictureInto(pWindow, cx, cy);
+    else if (bFullScreen)
         SDL_SetWindowDisplayMode(pWindow, &mode);
     if (SDL_Surface* pIcon = LoadIcon()) {
         SDL_SetWindowIcon(pWindow, pIcon);
@@ -111,6 +129,8 @@ HWND plat::CreateWindowObject(LPCSTR lpszTitle, int x, int y, int cx, int cy, DW
 }
 
 void plat::FreeWindowObject(HWND hWnd) {
+    if (IsPictureWindow(hWnd->pWindow))
+        ScalePictureInto(nullptr, 0, 0);
     RemoveWindow(hWnd);
     ForgetWindowDcs(hWnd->pWindow);
     SDL_DestroyWindow(hWnd->pWindow);

@@ -7,6 +7,7 @@
 #include "platform/internal/HostWindow.h"
 #include "platform/internal/WindowList.h"
 #include "platform/internal/X11Layout.h"
+#include "platform/internal/X11ModeGuardian.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -62,13 +63,20 @@ Display* ProgramDisplay() {
 
 // Whether an error that did not come on the boxes' connection came on the program's own; before
 // the first window, inside a trap (see CErrorTrap).
+// Drawing into another program's window, every connection but GDK's is the program's, also
+// before the window is wrapped and after it has gone: SDL's, and any that a library opens for it.
 BOOL IsProgramConnection(Display* pDisplay) {
+    if (plat::HostWindow())
+        return TRUE;
     if (Display* pProgram = ProgramDisplay())
         return pDisplay == pProgram;
     return g_x11.m_nTraps > 0;
 }
 
+// The host's window is the program's from the start, before SDL has wrapped it.
 BOOL IsProgramWindow(Window nWindow) {
+    if (nWindow != 0 && nWindow == plat::HostWindow())
+        return TRUE;
     const std::vector<HWND>& windows = plat::Windows();
     return std::any_of(windows.begin(), windows.end(),
                        [nWindow](HWND hWnd) { return plat::x11::NativeWindow(hWnd) == nWindow; });
@@ -84,6 +92,7 @@ BOOL IsGone(Window nWindow) {
 void WindowGone(Window nWindow) {
     g_x11.m_goneWindows.push_back(nWindow);
     plat::RequestClose();
+    plat::ArmCloseDeadline(0);
 }
 
 // Until the close request has run, SDL and OpenGL go on drawing into a window that is gone, and
@@ -137,6 +146,7 @@ int OnXIOError(Display*) {
     if (Display* pDisplay = XOpenDisplay(nullptr)) {
         plat::x11::RestoreDesktopLayout(pDisplay);
         XCloseDisplay(pDisplay);
+        plat::x11::DismissModeGuardian();
         std::fflush(nullptr);
         std::_Exit(0);
     }

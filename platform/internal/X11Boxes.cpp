@@ -33,6 +33,12 @@ void plat::x11::SetBoxOwner(GtkWidget* pDialog, HWND hOwner) {
     if (!pParent)
         return;
     gtk_widget_realize(pDialog);
-    gdk_window_set_transient_for(gtk_widget_get_window(pDialog), pParent);
+    GdkWindow* pBox = gtk_widget_get_window(pDialog);
+    gdk_window_set_transient_for(pBox, pParent);
     g_object_unref(pParent);
+    // The input that opened the box reached the owner on the program's own connection, which
+    // GDK never sees, so GDK would give the box an older user time than the owner's: a window
+    // manager that keeps a window from taking the focus from one used since (mutter) would then
+    // leave the box without it. The box is shown now, at the user's request.
+    gdk_x11_window_set_user_time(pBox, gdk_x11_get_server_time(pBox));
 }

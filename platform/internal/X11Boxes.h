@@ -12,7 +12,8 @@ namespace x11 {
 // error handlers go back on top of GDK's (WatchBoxConnection of X11.h with GDK's connection).
 void WatchBoxes();
 
-// Marks a box as belonging to its owner's window, so the window manager keeps it above the owner.
+// Marks a box as belonging to its owner's window, so the window manager keeps it above the owner
+// and gives it the focus.
 // Only X11 lets a window name a foreign one as its parent. An owner that is not shown yet (the
 // start hint comes before the frame is shown) is left out: some window managers do not show a
 // dialog whose parent is hidden. Whether it is shown is asked of the server each time, as GDK

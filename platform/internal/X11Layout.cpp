@@ -98,6 +98,23 @@ void WriteLayout(Display* pDisplay, const CScreenLayout& layout) {
 }
 } // namespace
 
+BOOL plat::x11::KeepLayoutOf(_XDisplay* pDisplay) {
+    const XErrorHandler pfnPrevious = XSetErrorHandler(IgnoreError);
+    g_layout.m_bKept = ReadLayout(pDisplay, &g_layout.m_layout);
+    XSync(pDisplay, False);
+    XSetErrorHandler(pfnPrevious);
+    return g_layout.m_bKept;
+}
+
+void plat::x11::WriteKeptLayout(_XDisplay* pDisplay) {
+    if (!g_layout.m_bKept)
+        return;
+    const XErrorHandler pfnPrevious = XSetErrorHandler(IgnoreError);
+    WriteLayout(pDisplay, g_layout.m_layout);
+    XSync(pDisplay, False);
+    XSetErrorHandler(pfnPrevious);
+}
+
 void plat::x11::KeepDesktopLayout() {
     g_layout.m_bKept = FALSE;
     if (GetDisplayKind() != DISPLAY_X11)
@@ -105,19 +122,12 @@ void plat::x11::KeepDesktopLayout() {
     Display* pDisplay = XOpenDisplay(nullptr);
     if (!pDisplay)
         return;
-    const XErrorHandler pfnPrevious = XSetErrorHandler(IgnoreError);
-    g_layout.m_bKept = ReadLayout(pDisplay, &g_layout.m_layout);
-    XSync(pDisplay, False);
-    XSetErrorHandler(pfnPrevious);
+    KeepLayoutOf(pDisplay);
     XCloseDisplay(pDisplay);
 }
 
 void plat::x11::RestoreDesktopLayout(_XDisplay* pDisplay) {
     SDL_DisplayMode mode;
-    if (!g_layout.m_bKept || !GetFullScreenMode(&mode))
-        return;
-    const XErrorHandler pfnPrevious = XSetErrorHandler(IgnoreError);
-    WriteLayout(pDisplay, g_layout.m_layout);
-    XSync(pDisplay, False);
-    XSetErrorHandler(pfnPrevious);
+    if (GetFullScreenMode(&mode))
+        WriteKeptLayout(pDisplay);
 }

@@ -12,7 +12,7 @@
 #include "platform/internal/MessagePump.h"
 #include "platform/internal/TimerPump.h"
 #include "scene/SceneState.h"
-#include "scene/TimerIds.h"
+#include "scene/TimerTable.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/SdlEvents.h"
 #include "tests/support/TestFrame.h"
@@ -180,8 +180,8 @@ TEST_F(DemoTourTest, PlaysTheStoryThroughTheQueueAndStartsItAgain) {
     EXPECT_EQ(g_fWaveReach, 0.0f);
     EXPECT_EQ(g_bStarted, 0);
     EXPECT_EQ(g_nViewCount, 0);
-    for (UINT_PTR id = IDT_STRUT_SWING; id <= IDT_SCOPE_RESTORE; ++id)
-        EXPECT_FALSE(TimerRuns(id)) << "timer " << id;
+    for (const SCENE_TIMER& timer : g_sceneTimers)
+        EXPECT_FALSE(TimerRuns(timer.nIDEvent)) << "timer " << timer.nIDEvent;
     EXPECT_TRUE(glIsEnabled(GL_BLEND));
     EXPECT_TRUE(g_demoTour.IsPlaying());
 

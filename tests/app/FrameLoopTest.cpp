@@ -353,11 +353,11 @@ TEST_F(FrameLoopTest, FpsCountsDrawingTimeOnly) {
             if (n + 1 == nBefore + nAfter)
                 AfxPostQuitMessage(0);
         };
-        g_bShowFps = TRUE;
+        g_startOptions.bShowFps = TRUE;
         testing::internal::CaptureStderr();
         const int nCode = m_app.Run();
         const std::string err = testing::internal::GetCapturedStderr();
-        g_bShowFps = FALSE;
+        g_startOptions.bShowFps = FALSE;
         EXPECT_EQ(nCode, 0);
         ASSERT_EQ(ms.size(), nBefore + nAfter);
         if (c.pause != SLOW_FRAMES) {

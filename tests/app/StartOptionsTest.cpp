@@ -9,21 +9,17 @@ struct Parsed {
     StartAction action;
     int nStartAnswer;
     BOOL bShowFps;
+    BOOL bDemo;
+    BOOL bRoot;
+    DWORD dwWindowId;
     std::string strError;
 };
 
 Parsed Parse(std::vector<const char*> args) {
     args.insert(args.begin(), "radarscene");
-    g_nStartAnswer = 0;
-    g_bShowFps = FALSE;
-    g_bDemo = FALSE;
-    g_bRoot = FALSE;
-    g_dwWindowId = 0;
-    Parsed p{START_RUN, 0, FALSE, ""};
-    p.action = ParseStartOptions(int(args.size()), args.data(), &p.strError);
-    p.nStartAnswer = g_nStartAnswer;
-    p.bShowFps = g_bShowFps;
-    return p;
+    const START_OPTIONS options = ParseStartOptions(int(args.size()), args.data());
+    return {options.action, options.nStartAnswer, options.bShowFps, options.bDemo,
+            options.bRoot,  options.dwWindowId,   options.strError};
 }
 
 std::string Joined(const std::vector<const char*>& args) {
@@ -106,7 +102,7 @@ TEST(StartOptions, EachArgument) {
 }
 
 // The unattended modes: --demo plays the tour wherever the picture goes; --root and --window-id
-// name another program's window, and exclude each other and the two answers.
+// name another program's window (the id wins where both are given) and exclude the two answers.
 TEST(StartOptions, UnattendedModes) {
     const struct {
         std::vector<const char*> args;
@@ -125,13 +121,15 @@ TEST(StartOptions, UnattendedModes) {
         {{"--window-id", "0x1e00007"}, START_RUN, FALSE, FALSE, 0x1e00007, 0, ""},
         {{"--demo", "--window-id", "31457287"}, START_RUN, TRUE, FALSE, 31457287, 0, ""},
         {{"--window-id", "0x2", "--window-id", "5"}, START_RUN, FALSE, FALSE, 5, 0, ""},
-        {{"--root", "--window-id", "0x2"},
+        {{"--root", "--window-id", "0x2"}, START_RUN, FALSE, TRUE, 2, 0, ""},
+        {{"--window-id", "0x2", "--root"}, START_RUN, FALSE, TRUE, 2, 0, ""},
+        {{"--root", "--window-id", "0x2", "--windowed"},
          START_USAGE_ERROR,
          FALSE,
          TRUE,
+         2,
          0,
-         0,
-         "--root and --window-id exclude each other"},
+         "--window-id and --windowed exclude each other"},
         {{"--fullscreen", "--root"},
          START_USAGE_ERROR,
          FALSE,
@@ -161,9 +159,9 @@ TEST(StartOptions, UnattendedModes) {
         SCOPED_TRACE(Joined(c.args));
         const Parsed p = Parse(c.args);
         EXPECT_EQ(p.action, c.action);
-        EXPECT_EQ(g_bDemo, c.bDemo);
-        EXPECT_EQ(g_bRoot, c.bRoot);
-        EXPECT_EQ(g_dwWindowId, c.dwWindowId);
+        EXPECT_EQ(p.bDemo, c.bDemo);
+        EXPECT_EQ(p.bRoot, c.bRoot);
+        EXPECT_EQ(p.dwWindowId, c.dwWindowId);
         EXPECT_EQ(p.nStartAnswer, c.nStartAnswer);
         EXPECT_EQ(p.strError, c.error);
     }

@@ -22,13 +22,13 @@ mapped_windows() {
 }
 
 # Sends signal $1 to the program (E2E_PID), which waits at the moment named $2, and checks that
-# it ends with exit code 0 within a generous time, leaves no window behind and reports nothing
+# it ends by that signal (status 128 + its number) within a generous time, leaves no window behind and reports nothing
 # wrong on standard error.
 expect_signal_ends() {
     local name="SIG$1 $2"
     kill -s "$1" "$E2E_PID"
     e2e_wait_exit "$E2E_PID" 30
-    e2e_expect_eq "$name: exit code" "$?" 0
+    e2e_expect_eq "$name: exit status" "$?" $((128 + $(kill -l "$1")))
     e2e_expect_eq "$name: windows left" "$(mapped_windows)" ""
     expect_clean_stderr "$name"
 }

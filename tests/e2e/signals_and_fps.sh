@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # --windowed answers the start-up question without asking; --fps reports the frame rate every
-# 5 seconds; SIGTERM and SIGINT end the program as if its window had been closed.
+# 5 seconds; SIGTERM and SIGINT close the window and then end the program by that signal, as a
+# shell reads it: Ctrl-C (SIGINT to the terminal's process group) stops a script that runs the
+# program, where a script goes on after a program that exits 0.
 #   signals_and_fps.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
 program=$1
@@ -28,6 +30,26 @@ for signal in TERM INT; do
     fi
     kill -s "$signal" "$E2E_PID"
     e2e_wait_exit "$E2E_PID"
-    e2e_expect_eq "exit code after SIG$signal" "$?" 0
+    e2e_expect_eq "exit status after SIG$signal" "$?" $((128 + $(kill -l "$signal")))
 done
+
+# Ctrl-C in a script: SIGINT goes to the whole process group, bash waits for the program and
+# goes on only where the program did not die by SIGINT. The script's line after it must not come.
+# A shell without job control is its own process group under setsid; a background job of this
+# script would start with SIGINT ignored, as a terminal's shell does not.
+env --default-signal=INT setsid bash -c '"$0" --windowed; echo "the script went on"' "$program" \
+    >"$E2E_WORK/script.out" 2>"$E2E_WORK/err" &
+script=$!
+E2E_PIDS+=("$script")
+for _ in $(seq 100); do
+    E2E_PID=$(pgrep -P "$script" | head -1)
+    [ -n "$E2E_PID" ] && break
+    sleep 0.1
+done
+hint=$(e2e_wait_dialog "$E2E_PID" 30) && e2e_key "$hint" Return || e2e_fail "script: no start hint"
+e2e_wait_main "$E2E_PID" 30 >/dev/null || e2e_fail "script: no main window"
+kill -s INT -- "-$script"
+e2e_wait_exit "$script" 30
+e2e_expect_eq "script: its exit status after Ctrl-C" "$?" 130
+e2e_expect_eq "script: what it printed after the program" "$(cat "$E2E_WORK/script.out")" ""
 e2e_finish

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SIGTERM, SIGINT and SIGHUP end the program with exit code 0 whatever box is open. Before the
+# SIGTERM, SIGINT and SIGHUP end the program by that signal whatever box is open. Before the
 # main window exists (the start-up question, the start hint) there is nothing to close and the
 # program ends at once. A box that a handler opened (the help of F1 or Z, the final box of the
 # closing sequence, alone or over the help box) ends as dismissed, and the window closes once

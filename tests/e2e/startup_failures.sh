@@ -65,10 +65,11 @@ e2e_start_display 1024x768 -extension GLX
 expect_setup_failure "no GLX" "Can't Find A Suitable PixelFormat."
 
 # An OpenGL driver that cannot be loaded: the server's visuals are there, the context is not.
+# The box's text begins with a space; the line on standard error has one after the prefix.
 e2e_stop_display
 e2e_start_display 1024x768
 LIBGL_DRIVERS_PATH=/nonexistent expect_setup_failure "no driver" \
-    " Can't Create A GL Rendering Context."
+    "Can't Create A GL Rendering Context."
 
 # No fonts at all: one warning, and the program runs without its signature.
 cat >"$E2E_WORK/no-fonts.conf" <<'EOF'

@@ -3,9 +3,9 @@
 # settings lend their preview: a 200 x 150 window at the top-left corner of a 16:9 screen shows
 # the whole 1024 x 768 picture scaled to fit (the ground grid from its left edge to its right
 # and down to its bottom, the horizon 58 % of the way down), and nothing is drawn outside it.
-# The program has no window of its own and shows no box. It ends with exit code 0 and without a
-# word within half a second of SIGTERM, and the same way when the host unmaps or destroys the
-# window. The half second holds in the closing sequence too, whose frames are the slowest of the
+# The program has no window of its own and shows no box. It ends by SIGTERM (status 143) and
+# without a word within half a second of SIGTERM, and with exit code 0 when the host unmaps or
+# destroys the window. The half second holds in the closing sequence too, whose frames are the slowest of the
 # tour. (In the sanitizer build the leak check at exit has 5 seconds.) A window that is not
 # there, and --root without a window, end it with exit code 1 and the reason.
 #   window_id.sh PROGRAM
@@ -51,8 +51,8 @@ wait_for_picture() {
     echo "$box"
 }
 
-# Sends SIGTERM to the program and expects it to end within half a second, with exit code 0 and
-# nothing printed; $1 says when.
+# Sends SIGTERM to the program and expects it to end by it within half a second, nothing
+# printed; $1 says when.
 limit=$(exit_limit "$program" 500)
 terminate() {
     local started took
@@ -63,7 +63,7 @@ terminate() {
     done
     took=$(($(now_ms) - started))
     e2e_wait_exit "$E2E_PID" 2
-    e2e_expect_eq "exit code after SIGTERM $1" "$?" 0
+    e2e_expect_eq "exit status after SIGTERM $1" "$?" 143
     [ "$took" -le "$limit" ] && e2e_pass "ended $took ms after SIGTERM $1" ||
         e2e_fail "ended $took ms after SIGTERM $1, want $limit at most"
     e2e_expect_eq "nothing on standard output" "$(cat "$E2E_WORK/out")" ""

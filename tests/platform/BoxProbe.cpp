@@ -132,7 +132,7 @@ int RunOwnedBox(TickAction action, UINT nType, LPCSTR lpszCaption) {
         pOwner->KillTimer(1);
         for (int i = 0; i < 1000 && !pOwner->m_bInput; ++i) {
             plat::PumpModal(nullptr);
-            AfxWaitMessageTimeout(10);
+            AfxWaitMessageMicroseconds(10000);
         }
         pOwner->DestroyWindow();
     }

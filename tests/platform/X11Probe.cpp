@@ -58,7 +58,7 @@ void PrintReason() {
 void Pump() {
     for (int i = 0; i < 5; ++i) {
         plat::PumpModal(nullptr);
-        AfxWaitMessageTimeout(10);
+        AfxWaitMessageMicroseconds(10000);
     }
 }
 

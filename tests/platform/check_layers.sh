@@ -2,7 +2,8 @@
 # The platform's layering, as its files' names and includes show it:
 #   check_layers.sh PLATFORM_DIR
 # - the plumbing (internal/) includes of the surface only WinTypes.h and Seams.h;
-# - every .cpp has a header of its name beside it;
+# - every .cpp has a header of its name beside it, but X11None.cpp, which defines what the four
+#   X11 headers declare in a build without X11;
 # - no two units depend on each other, directly or through others, where a unit is a header with
 #   the .cpp of its name and depends on every platform header that either of them includes.
 # Each fault is named on standard error; the exit code is 1 when there is any.
@@ -30,6 +31,7 @@ for f in internal/*.h internal/*.cpp; do
 done
 
 for f in *.cpp internal/*.cpp; do
+  [ "$f" = internal/X11None.cpp ] && continue
   [ -f "${f%.cpp}.h" ] || fail "$f has no header of its name"
 done
 

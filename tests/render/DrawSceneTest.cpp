@@ -9,7 +9,7 @@
 #include "render/Render.h"
 #include "render/Scope.h"
 #include "scene/SceneState.h"
-#include "scene/TimerIds.h"
+#include "scene/TimerTable.h"
 #include "tests/support/TestFrame.h"
 
 #include <GL/gl.h>

@@ -114,7 +114,7 @@ TEST_F(CameraScopeTest, UnknownIdsChangeNothing) {
     for (UINT_PTR id : {UINT_PTR(0), UINT_PTR(12), UINT_PTR(99)}) {
         Tick(id);
         EXPECT_TRUE(TakeSnapshot() == before) << "id " << id;
-        for (UINT_PTR running = IDT_STRUT_SWING; running <= IDT_SCOPE_RESTORE; ++running)
-            EXPECT_EQ(TimerPeriod(running), 0u) << "timer " << running;
+        for (const SCENE_TIMER& timer : g_sceneTimers)
+            EXPECT_EQ(TimerPeriod(timer.nIDEvent), 0u) << "timer " << timer.nIDEvent;
     }
 }

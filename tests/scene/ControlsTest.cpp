@@ -99,8 +99,8 @@ TEST_F(ControlsTest, KeyWithoutAnEntryOnlyMovesTheLookAtPoint) {
     EXPECT_NEAR(g_fLookZ, 1, 0.000001);
     g_fLookX = expected.values[3], g_fLookY = expected.values[4], g_fLookZ = expected.values[5];
     EXPECT_TRUE(TakeSnapshot() == expected);
-    for (UINT_PTR id = IDT_STRUT_SWING; id <= IDT_SCOPE_RESTORE; ++id)
-        EXPECT_EQ(TimerPeriod(id), 0u) << "timer " << id;
+    for (const SCENE_TIMER& timer : g_sceneTimers)
+        EXPECT_EQ(TimerPeriod(timer.nIDEvent), 0u) << "timer " << timer.nIDEvent;
     EXPECT_TRUE(m_boxes.empty());
     EXPECT_FALSE(PumpClosesTheWindow());
 }
@@ -231,8 +231,8 @@ TEST_F(ControlsTest, LayoutKeysAndHelpBoxes) {
         EXPECT_EQ(m_boxes[i].caption, AfxGetAppName()); // no caption of their own
         EXPECT_EQ(m_boxes[i].nViewCount, viewCounts[i]);
     }
-    for (UINT_PTR id = IDT_STRUT_SWING; id <= IDT_SCOPE_RESTORE; ++id)
-        EXPECT_EQ(TimerPeriod(id), 0u) << "timer " << id;
+    for (const SCENE_TIMER& timer : g_sceneTimers)
+        EXPECT_EQ(TimerPeriod(timer.nIDEvent), 0u) << "timer " << timer.nIDEvent;
 }
 
 TEST_F(ControlsTest, EscapeRequestsTheClose) {

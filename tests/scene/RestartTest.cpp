@@ -13,9 +13,9 @@ protected:
     // Ticks every running timer once, in id order, n times over.
     void TickRunningTimers(int n) {
         for (int i = 0; i < n; ++i)
-            for (UINT_PTR id = IDT_STRUT_SWING; id <= IDT_SCOPE_RESTORE; ++id)
-                if (TimerPeriod(id))
-                    Tick(id);
+            for (const SCENE_TIMER& timer : g_sceneTimers)
+                if (TimerPeriod(timer.nIDEvent))
+                    Tick(timer.nIDEvent);
     }
 
     // The story as the tour plays it, the frame code included.
@@ -71,7 +71,7 @@ TEST_F(RestartTest, PutsEveryVariableAndTimerBackToTheStartUpState) {
     EXPECT_EQ(reset.nViewCount, start.nViewCount) << "g_nViewCount";
     EXPECT_EQ(reset.nViewPass, start.nViewPass) << "g_nViewPass";
     EXPECT_EQ(reset.bStarted, start.bStarted) << "g_bStarted";
-    for (UINT_PTR id = IDT_STRUT_SWING; id <= IDT_SCOPE_RESTORE; ++id)
-        EXPECT_EQ(TimerPeriod(id), 0u) << "timer " << id;
+    for (const SCENE_TIMER& timer : g_sceneTimers)
+        EXPECT_EQ(TimerPeriod(timer.nIDEvent), 0u) << "timer " << timer.nIDEvent;
     EXPECT_TRUE(glIsEnabled(GL_BLEND));
 }

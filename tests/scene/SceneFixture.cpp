@@ -4,75 +4,17 @@
 #include "scene/SceneState.h"
 
 namespace {
-const UINT_PTR kTimerIds[] = {IDT_STRUT_SWING,      IDT_COLOUR_CYCLE, IDT_EMISSION_BUILDUP,
-                              IDT_TILT_OSCILLATION, IDT_ATTACK,       IDT_CLOSING_SEQUENCE,
-                              IDT_AIRCRAFT_CAMERA,  IDT_RADAR_CAMERA, IDT_SCOPE_RINGS,
-                              IDT_SCOPE_ENLARGE,    IDT_SCOPE_RESTORE};
-
-// Every float of the scene by name, in one list: a snapshot reads them, a restore writes them
-// back.
-#define SCENE_FLOAT(variable)                                                                      \
-    { #variable, &variable }
+// Every float of the scene by name, in the order of the scene's list, an array as its three
+// elements; the ints and the flag are the snapshot's named members.
+#define SNAPSHOT_FLOAT(name, start) {#name, &name},
+#define SNAPSHOT_FLOAT3(name, start0, start1, start2)                                              \
+    {#name "[0]", &name[0]}, {#name "[1]", &name[1]}, {#name "[2]", &name[2]},
+#define SNAPSHOT_SKIP(name, start)
 const CSceneFloat kSceneFloats[] = {
-    SCENE_FLOAT(g_fEyeX),
-    SCENE_FLOAT(g_fEyeY),
-    SCENE_FLOAT(g_fEyeZ),
-    SCENE_FLOAT(g_fLookX),
-    SCENE_FLOAT(g_fLookY),
-    SCENE_FLOAT(g_fLookZ),
-    SCENE_FLOAT(g_fHeading),
-    SCENE_FLOAT(g_fLift),
-    SCENE_FLOAT(g_fMoveStep),
-    SCENE_FLOAT(g_fBobHigh),
-    SCENE_FLOAT(g_fBobLow),
-    SCENE_FLOAT(g_fBobPhase),
-    SCENE_FLOAT(g_fSpinRate),
-    SCENE_FLOAT(g_fSpinAngle),
-    SCENE_FLOAT(g_fTilt),
-    SCENE_FLOAT(g_fTiltLow),
-    SCENE_FLOAT(g_fTiltHigh),
-    SCENE_FLOAT(g_fTiltPhase),
-    SCENE_FLOAT(g_fPropAngle),
-    SCENE_FLOAT(g_fStrutAngle),
-    SCENE_FLOAT(g_fStrutBaseColor[0]),
-    SCENE_FLOAT(g_fStrutBaseColor[1]),
-    SCENE_FLOAT(g_fStrutBaseColor[2]),
-    SCENE_FLOAT(g_fStrutTipColor[0]),
-    SCENE_FLOAT(g_fStrutTipColor[1]),
-    SCENE_FLOAT(g_fStrutTipColor[2]),
-    SCENE_FLOAT(g_fPlaneShade),
-    SCENE_FLOAT(g_fDishRadius),
-    SCENE_FLOAT(g_fEmitterZ),
-    SCENE_FLOAT(g_fWaveReach),
-    SCENE_FLOAT(g_fWaveRed),
-    SCENE_FLOAT(g_fWaveGreen),
-    SCENE_FLOAT(g_fWaveBlue),
-    SCENE_FLOAT(g_fWaveAlpha),
-    SCENE_FLOAT(g_fWaveAccel),
-    SCENE_FLOAT(g_fRingRadius[0]),
-    SCENE_FLOAT(g_fRingRadius[1]),
-    SCENE_FLOAT(g_fRingRadius[2]),
-    SCENE_FLOAT(g_fRingBlue),
-    SCENE_FLOAT(g_fLightW),
-    SCENE_FLOAT(g_fBeamWidth),
-    SCENE_FLOAT(g_fBeamLength),
-    SCENE_FLOAT(g_fBeamGrowth),
-    SCENE_FLOAT(g_fPlaneBank),
-    SCENE_FLOAT(g_fHitTicks),
-    SCENE_FLOAT(g_fHitMark),
-    SCENE_FLOAT(g_fTopLeftW),
-    SCENE_FLOAT(g_fTopLeftH),
-    SCENE_FLOAT(g_fTopRightW),
-    SCENE_FLOAT(g_fTopRightH),
-    SCENE_FLOAT(g_fBottomRightW),
-    SCENE_FLOAT(g_fBottomRightH),
-    SCENE_FLOAT(g_fScopeDivisor),
-    SCENE_FLOAT(g_fScopeRing[0]),
-    SCENE_FLOAT(g_fScopeRing[1]),
-    SCENE_FLOAT(g_fScopeRing[2]),
-    SCENE_FLOAT(g_fBlipSize),
-};
-#undef SCENE_FLOAT
+    SCENE_VARIABLES(SNAPSHOT_FLOAT, SNAPSHOT_FLOAT3, SNAPSHOT_SKIP, SNAPSHOT_SKIP)};
+#undef SNAPSHOT_FLOAT
+#undef SNAPSHOT_FLOAT3
+#undef SNAPSHOT_SKIP
 
 } // namespace
 
@@ -125,8 +67,7 @@ UINT SceneTest::TimerPeriod(UINT_PTR nIDEvent) {
 }
 
 void SceneTest::StopTimers() {
-    for (UINT_PTR id : kTimerIds)
-        Frame().KillTimer(id);
+    StopSceneTimers(&Frame());
 }
 
 bool SceneTest::PumpClosesTheWindow() {

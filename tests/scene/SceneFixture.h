@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/MainFrame.h"
-#include "scene/TimerIds.h"
+#include "scene/TimerTable.h"
 #include "tests/support/TestFrame.h"
 
 #include <functional>

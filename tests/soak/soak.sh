@@ -141,6 +141,7 @@ main=
 run_from=0
 main_from=0
 last_sent=
+signals_sent= # the close signals sent to it, each a word
 closing=0   # End has been sent
 run_limit=0 # when the run's storm ends with End, unless it ended before
 # When the picture was last looked at and last changed, its hash, and the frames counted then.
@@ -162,7 +163,7 @@ start_run() {
     else
         e2e_start "$program" ${SOAK_OPTIONS:-} "${options[@]}"
     fi
-    pid=$E2E_PID main='' run_from=$now main_from=0 last_sent=nothing closing=0
+    pid=$E2E_PID main='' run_from=$now main_from=0 last_sent=nothing closing=0 signals_sent=""
     rand 60
     run_limit=$((now + (30 + R) * 1000))
     last_hash='' last_change=$now last_frames=0 box_tries=()
@@ -182,6 +183,9 @@ start_run() {
 # Reads the standard error of the run that has ended, and its exit status $1.
 end_run() {
     local code=$1 err=$E2E_WORK/err line n
+    # A close that a signal asked for ends the program by that signal.
+    [[ "$code" =~ ^[0-9]+$ ]] && [ "$code" -gt 128 ] &&
+        [[ " $signals_sent " = *" $(kill -l $((code - 128))) "* ]] && code=0
     echo "soak: run $runs ($phase) ended after $(((now - run_from) / 1000)) s: exit status" \
         "$code, the last thing sent $last_sent"
     if [ "$code" != 0 ] && [ "$code" != killed ]; then
@@ -298,6 +302,7 @@ storm_step() {
     signal)
         pick signals
         last_sent="SIG$P"
+        signals_sent+=" $P"
         kill -s "$P" "$pid" 2>/dev/null
         ;;
     *) last_sent="key $event"; send_key "$event" ;; # the run's first keys
@@ -332,6 +337,7 @@ answer_box() {
     3)
         pick signals
         last_sent="SIG$P while a box was open"
+        signals_sent+=" $P"
         kill -s "$P" "$pid" 2>/dev/null
         ;;
     esac
@@ -514,6 +520,7 @@ drain() {
     local code='' box
     [ -n "$pid" ] || return 0
     last_sent="SIGTERM at the end of the $phase phase"
+    signals_sent+=" TERM"
     kill -s TERM "$pid" 2>/dev/null
     for _ in $(seq 600); do
         if ! kill -0 "$pid" 2>/dev/null; then
