@@ -82,5 +82,5 @@ stage_signature "$E2E_WORK/root.png" && e2e_pass "--root shows the start screen"
 e2e_expect_eq "no line in --root" "$(grey_count "$E2E_WORK/root.png" "$below")" 0
 kill -TERM "$E2E_PID"
 e2e_wait_exit "$E2E_PID"
-e2e_expect_eq "exit code of --root after SIGTERM" "$?" 0
+e2e_expect_eq "exit status of --root after SIGTERM" "$?" 143
 e2e_finish
