@@ -36,6 +36,11 @@ for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
+# Without the window manager nothing moves the focus, and every check below would fail for that.
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || {
+    e2e_fail "openbox does not manage the screen: $(cat "$E2E_WORK/openbox.log")"
+    e2e_finish
+}
 xmessage -geometry +0+0 "another application" >"$E2E_WORK/xmessage.log" 2>&1 &
 E2E_PIDS+=($!)
 for _ in $(seq 100); do

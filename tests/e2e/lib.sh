@@ -24,6 +24,7 @@ E2E_WORK=$(mktemp -d)
 E2E_FAILURES=0
 E2E_PIDS=()
 E2E_PROGRAMS=() # the pids of e2e_start
+E2E_SERVERS=()  # "display-number pid" of each X server e2e_start_server started
 E2E_RUNS=0      # standard error files kept from earlier programs: err.1, err.2, ...
 E2E_PID=
 E2E_XVFB_PID=
@@ -36,7 +37,8 @@ E2E_PING_TOOL=${E2E_PING_TOOL:-}
 # A program of the sanitizer build looks for leaks at exit: the libraries' own are suppressed
 # (CTest passes this too; here it also holds for a test run by hand).
 E2E_SUPPRESSIONS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../sanitizers" && pwd)/lsan.supp
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$E2E_SUPPRESSIONS:print_suppressions=0}
+# The path is quoted: the sanitizers split their options at spaces.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=\'$E2E_SUPPRESSIONS\':print_suppressions=0}
 
 # Whether process $1 is a child of this script (of its main shell or of the subshell asking)
 # that has not ended. The number alone does not tell: a child that ended is reaped at once, and
@@ -51,9 +53,17 @@ e2e_is_child() {
 }
 
 e2e_cleanup() {
-    local pid
+    local pid server number
     for pid in "${E2E_PIDS[@]}"; do
         e2e_is_child "$pid" && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    # A server that ended by SIGKILL (a test of the display going away) leaves its lock file and
+    # socket behind; those of our servers go with the test.
+    for server in "${E2E_SERVERS[@]}"; do
+        read -r number pid <<<"$server"
+        [ -e "/proc/$pid" ] && continue
+        [ "$(tr -dc 0-9 2>/dev/null <"/tmp/.X$number-lock")" = "$pid" ] &&
+            rm -f "/tmp/.X$number-lock" "/tmp/.X11-unix/X$number"
     done
     if [ "${E2E_KEEP:-0}" = 1 ]; then
         echo "kept $E2E_WORK"
@@ -152,6 +162,7 @@ e2e_start_server() {
         pid=$!
         if e2e_wait_server "$candidate" "$pid"; then
             E2E_PIDS+=("$pid")
+            E2E_SERVERS+=("$candidate $pid")
             E2E_SERVER_PID=$pid
             export DISPLAY=":$candidate"
             # Boxes need no accessibility bus.
@@ -167,12 +178,16 @@ e2e_start_server() {
 }
 
 # Starts Xvfb with one screen of size $1 (WxH, 24 bits deep, or WxHxD) with e2e_start_server;
-# further arguments go to Xvfb (-extension GLX, say).
+# further arguments go to Xvfb (-extension GLX, say). The server does not reset when its last
+# client leaves: a reset ends every client it has accepted meanwhile, so that one which
+# connected just as the readiness check left (a window manager, say) would find the display
+# closed under it ("Failed to open the display"). On a busy machine the server takes both in
+# one turn often enough to make tests fail now and then.
 e2e_start_display() {
     local size=$1
     shift
     case "$size" in *x*x*) ;; *) size="${size}x24" ;; esac
-    if ! e2e_start_server xvfb.log Xvfb -screen 0 "$size" -nolisten tcp "$@"; then
+    if ! e2e_start_server xvfb.log Xvfb -screen 0 "$size" -nolisten tcp -noreset "$@"; then
         echo "FAIL ($E2E_NAME): no Xvfb display of :100 to :999 could be started"
         cat "$E2E_WORK/xvfb.log"
         exit 1

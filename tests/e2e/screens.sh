@@ -8,8 +8,8 @@
 source "$(dirname "$0")/lib.sh"
 program=$1
 # The server keeps the pointer where a test puts it: it does not reset when its last client
-# leaves.
-e2e_start_display 1280x1024 -screen 1 1024x768x24 -screen 2 1280x1024x24 -noreset
+# leaves (e2e_start_display's servers never do).
+e2e_start_display 1280x1024 -screen 1 1024x768x24 -screen 2 1280x1024x24
 server=$DISPLAY
 
 # The screen that window $1 of the program is on, empty where it is on none.

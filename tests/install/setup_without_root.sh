@@ -17,6 +17,12 @@ failures=0
 fail() { echo "FAIL (setup_without_root): $*"; failures=$((failures + 1)); }
 ok() { echo "ok (setup_without_root): $*"; }
 
+# The script is run from a copy the user can read: the clone may lie where it cannot (/root is
+# mode 0700).
+mkdir "$work/scripts"
+cp "$source/scripts/setup" "$work/scripts/setup"
+chmod 755 "$work/scripts/setup"
+
 # dpkg-query as on a machine where libgtest-dev is not installed.
 mkdir "$work/bin"
 cat >"$work/bin/dpkg-query" <<'QUERY'
@@ -32,7 +38,7 @@ ln -s "$work/bin/dpkg-query" "$work/nosudo/dpkg-query"
 
 expect_refusal() {
     local what=$1 path=$2 reason=$3 status
-    runuser -u "$user" -- env -i PATH="$path" HOME="$work" "$source/scripts/setup" --tests \
+    runuser -u "$user" -- env -i PATH="$path" HOME="$work" "$work/scripts/setup" --tests \
         </dev/null >"$work/out" 2>"$work/err"
     status=$?
     [ "$status" = 1 ] && ok "$what: exit code 1" || fail "$what: exit code $status, want 1"

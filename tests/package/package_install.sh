@@ -47,8 +47,15 @@ in_root() {
         DEBIAN_FRONTEND=noninteractive "$@"
 }
 
-# apt-get in the root, retrying downloads that a busy mirror drops.
-apt_in_root() { in_root apt-get -q -o Acquire::Retries=3 "$@"; }
+# apt-get in the root, retrying downloads that a busy mirror drops. The roots of tests running
+# at once (in other checkouts, say) share the download cache, whose lock apt does not wait for:
+# one apt-get at a time.
+apt_in_root() {
+    (
+        flock 8
+        in_root apt-get -q -o Acquire::Retries=3 "$@"
+    ) 8>"$cache/apt.lock"
+}
 
 # Makes the cached root: debootstrap's minimal bookworm.
 make_root_tarball() {

@@ -16,11 +16,13 @@
 # memory sampled once a second by a sampler of its own, over a warm-up that takes the shape
 # cache to its plateau and a stretch after it, both counted in frames drawn. Memory at the end
 # lying above the plateau's top by the limit or more is a finding, and so is a phase that could
-# not be judged (the run ended early, too few samples).
+# not be judged (the run ended early, too few samples, too few frames judged).
 #   tests/soak/soak.sh PROGRAM SECONDS [SEED]
 # SECONDS is the time of the storm around the memory phase (0: the memory phase alone). The
 # environment may set the frames of the phase's warm-up and of its judged samples
-# (SOAK_MEMORY_WARMUP, SOAK_MEMORY_JUDGED) and a library preloaded into the program
+# (SOAK_MEMORY_WARMUP, SOAK_MEMORY_JUDGED), the seconds that bound each of them
+# (SOAK_MEMORY_WARMUP_SECONDS, SOAK_MEMORY_JUDGED_SECONDS), the fewest frames that make a
+# judgement (SOAK_MEMORY_LEAST) and a library preloaded into the program
 # (SOAK_PRELOAD; the planted-leak test's). SOAK_OPTIONS holds options given to every run
 # besides the storm's own (--demo: the storm's first key hands the tour over). Without a seed (or $SOAK_SEED) one is drawn; it is
 # printed, and the same seed replays the same choices (where they land in the program's course
@@ -51,16 +53,30 @@ sanitized=0
 ldd "$program" 2>/dev/null | grep libasan >/dev/null && sanitized=1
 seed=${3:-${SOAK_SEED:-$((${EPOCHREALTIME/./} % 1000000))}}
 RANDOM=$seed
-# The memory phase, counted in frames drawn: the warm-up's samples until memory_warmup frames
-# have been drawn, the judged ones until memory_judged more have. The shape cache keeps a shape
-# that no frame draws for 900 frames (10 s at 90 frames a second); the attacks (Home) and the
-# four views fill it, and memory stays near the top the run's first steps bring it to (see
-# start_run). An end above that top by memory_limit per mille or more is a finding.
+# The memory phase, counted in frames drawn and bounded in time: the warm-up's samples until
+# memory_warmup frames have been drawn or memory_warmup_seconds have gone by since the main
+# window appeared, the judged ones until memory_judged more frames have been drawn or
+# memory_judged_seconds more have gone by. The shape cache keeps a shape that no frame draws for
+# 900 frames (10 s at 90 frames a second); the attacks (Home) and the four views fill it, and
+# memory stays near the top the run's first steps bring it to (see start_run). The warm-up's
+# time bound counts only once those steps have all been sent and 1000 frames have been drawn
+# since, so that the shapes they made and no frame draws any more have been deleted: the
+# allocator would hand their memory to a leak, which would not show (a busy machine takes long
+# over those steps and frames). An end above that top by memory_limit per mille or more is a
+# finding. A leak of L bytes a frame shows once the judged frames times L reach the limit, so
+# the judged stretch's time bound counts only once it has memory_least frames, and a phase that
+# its five minutes ended short of them is no judgement: at 230 MB of plateau, 1000 frames catch
+# 24 kB a frame (the planted leak's 32 kB with room to spare), and the 2000 of a full stretch
+# 12 kB.
 memory_warmup=${SOAK_MEMORY_WARMUP:-5000}
-memory_judged=${SOAK_MEMORY_JUDGED:-3000}
+memory_judged=${SOAK_MEMORY_JUDGED:-2000}
+memory_warmup_seconds=${SOAK_MEMORY_WARMUP_SECONDS:-45}
+memory_judged_seconds=${SOAK_MEMORY_JUDGED_SECONDS:-90}
+memory_least=${SOAK_MEMORY_LEAST:-1000}
 memory_limit=100
 echo "soak: seed $seed, $seconds seconds and the memory phase" \
-    "($memory_warmup frames of warm-up, $memory_judged judged), replay with:" \
+    "($memory_warmup frames or $memory_warmup_seconds s of warm-up, $memory_judged frames or" \
+    "$memory_judged_seconds s judged, at least $memory_least), replay with:" \
     "$0 $program $seconds $seed"
 
 # The program's key table, through the main keys and the keypad (NumLock off), without Escape
@@ -147,6 +163,7 @@ run_limit=0 # when the run's storm ends with End, unless it ended before
 # When the picture was last looked at and last changed, its hash, and the frames counted then.
 last_sample=0 last_hash='' last_change=0 last_frames=0
 box_tries=() # the id of a box once for each answer it did not take
+filled=      # the frames drawn when the memory phase's last first step was sent
 sampler=     # the pid of the memory phase's sampler
 
 start_run() {
@@ -159,7 +176,11 @@ start_run() {
     [ "$R" = 0 ] && options+=(--windowed)
     # shellcheck disable=SC2086 # the options are words
     if [ -n "${SOAK_PRELOAD:-}" ]; then
-        e2e_start env LD_PRELOAD="$SOAK_PRELOAD" "$program" ${SOAK_OPTIONS:-} "${options[@]}"
+        # LD_PRELOAD splits its list at spaces and colons: the library is preloaded through a
+        # link in the work folder, whose path has neither.
+        ln -sf "$(realpath "$SOAK_PRELOAD")" "$E2E_WORK/preload.so"
+        e2e_start env LD_PRELOAD="$E2E_WORK/preload.so" "$program" ${SOAK_OPTIONS:-} \
+            "${options[@]}"
     else
         e2e_start "$program" ${SOAK_OPTIONS:-} "${options[@]}"
     fi
@@ -244,6 +265,7 @@ storm_step() {
     if [ ${#pending[@]} -gt 0 ]; then
         event=${pending[0]}
         pending=("${pending[@]:1}")
+        [ "$phase" = memory ] && [ ${#pending[@]} = 0 ] && filled=$(frames_drawn)
     elif [ "$phase" = storm ] && [ "$now" -ge "$run_limit" ]; then
         event=end
     else
@@ -450,21 +472,35 @@ start_sampler() {
     E2E_PIDS+=("$sampler")
 }
 
-# The memory phase: one run driven by the storm without what ends it, until it has drawn the
-# frames of its warm-up and judged samples (or it ended, or ten minutes went by); then it is
-# closed as a signal closes it, and its samples are judged.
+# Prints the line number, seconds and frames of the first sample of the judged stretch (the
+# warm-up's end), or nothing while the warm-up goes on.
+warmup_end() {
+    awk -v frames="$memory_warmup" -v seconds="$memory_warmup_seconds" \
+        -v evicted="$((${filled:-$memory_warmup} + 1000))" \
+        '$3 >= frames || ($1 >= seconds && $3 >= evicted) { print NR, $1, $3; exit }' \
+        "$E2E_WORK/rss"
+}
+
+# The memory phase: one run driven by the storm without what ends it, until its judged stretch
+# has ended (or the run ended, or five minutes went by); then it is closed as a signal closes
+# it, and its samples are judged.
 memory_phase() {
-    local frames=$((memory_warmup + memory_judged)) completed=0
+    local completed=0 bound=300000
+    local line from_seconds from_frames seconds frames
     phase=memory
     now=$(now_ms)
     : >"$E2E_WORK/rss"
     start_run
     while now=$(now_ms); do
-        if [ "$(tail -1 "$E2E_WORK/rss" | cut -d' ' -f3)" -ge "$frames" ] 2>/dev/null; then
+        read -r line from_seconds from_frames < <(warmup_end)
+        read -r seconds _ frames < <(tail -1 "$E2E_WORK/rss")
+        if [ -n "$line" ] && { [ $((frames - from_frames)) -ge "$memory_judged" ] || {
+            [ $((seconds - from_seconds)) -ge "$memory_judged_seconds" ] &&
+                [ $((frames - from_frames)) -ge "$memory_least" ]; }; }; then
             completed=1
             break
         fi
-        [ $((now - run_from)) -lt 600000 ] || break
+        [ $((now - run_from)) -lt "$bound" ] || break
         turn || break
     done
     drain
@@ -479,22 +515,33 @@ memory_phase() {
 # fills the cache as the storm never does; the end is the least of the last 10 samples, so that
 # a passing peak (a frame's buffers, memory the allocator has yet to give back) does not count.
 # Memory has grown when the end lies above the top. Fewer than 20 samples after the warm-up is
-# no judgement.
+# no judgement, and in the normal build so is a judged stretch of fewer than memory_least
+# frames (the sanitizer build's figures judge nothing).
 judge_memory() {
-    local completed=$1 top judged n last low high growth profile
-    top=$(awk -v to="$memory_warmup" '$3 < to { print $2 }' "$E2E_WORK/rss" | sort -n | tail -1)
-    judged=$(awk -v from="$memory_warmup" '$3 >= from { print $2 }' "$E2E_WORK/rss")
+    local completed=$1 top judged n last low high growth profile line from_seconds from_frames
+    local frames seconds
+    read -r line from_seconds from_frames < <(warmup_end)
+    read -r seconds _ frames < <(tail -1 "$E2E_WORK/rss")
+    top='' judged=''
+    if [ -n "$line" ]; then
+        top=$(head -n $((line - 1)) "$E2E_WORK/rss" | cut -d' ' -f2 | sort -n | tail -1)
+        judged=$(tail -n +"$line" "$E2E_WORK/rss" | cut -d' ' -f2)
+    fi
     n=$(grep -c . <<<"$judged")
+    frames=$((${frames:-0} - ${from_frames:-${frames:-0}}))
     # The samples ten seconds apart, for the record.
     profile=$(awk 'NR == 1 || int($1 / 10) != last { last = int($1 / 10)
         printf " %d", $2 / 1024 }' "$E2E_WORK/rss")
     echo "soak: memory phase: MB every 10 s from the main window:${profile:- none}"
     echo "soak: memory phase: $(tail -1 "$E2E_WORK/rss" | awk '{ print $3 + 0 }') frames in" \
-        "$(tail -1 "$E2E_WORK/rss" | awk '{ print $1 + 0 }') s; $n samples after the warm-up"
-    if [ "$completed" = 0 ] || [ "$n" -lt 20 ] || [ -z "$top" ]; then
-        mem_verdict="not judged ($n samples after the warm-up of $memory_warmup frames"
-        [ "$completed" = 0 ] && mem_verdict+="; the run ended or took 10 minutes after" &&
-            mem_verdict+=" $(tail -1 "$E2E_WORK/rss" | awk '{ print $3 + 0 }') frames"
+        "${seconds:-0} s; the warm-up ended after ${from_frames:-no} frames in" \
+        "${from_seconds:-no} s; $n samples and $frames frames after it"
+    if [ "$completed" = 0 ] || [ "$n" -lt 20 ] || [ -z "$top" ] ||
+        { [ "$sanitized" = 0 ] && [ "$frames" -lt "$memory_least" ]; }; then
+        mem_verdict="not judged ($n samples and $frames frames after the warm-up"
+        [ "$completed" = 0 ] && mem_verdict+="; the run ended or took five minutes"
+        [ "$completed" = 1 ] && [ "$frames" -lt "$memory_least" ] &&
+            mem_verdict+="; fewer than $memory_least frames judged"
         mem_verdict+=")"
         mem_fault=1
         finding "memory: $mem_verdict"
@@ -505,7 +552,8 @@ judge_memory() {
     high=$(sort -n <<<"$judged" | tail -1)
     growth=$(((last - top) * 1000 / top))
     mem_verdict="rss_kb=$top->$last ($(percent "$growth") from the plateau's top to the end;"
-    mem_verdict+=" $n samples of $memory_judged frames after $memory_warmup: $low-$high kB)"
+    mem_verdict+=" $n samples of $frames frames in $((seconds - from_seconds)) s after a warm-up"
+    mem_verdict+=" of $from_frames frames: $low-$high kB)"
     if [ "$sanitized" = 1 ]; then
         mem_verdict+=", not judged under the sanitizers"
     elif [ "$growth" -ge "$memory_limit" ]; then
