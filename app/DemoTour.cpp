@@ -1,5 +1,6 @@
 #include "app/DemoTour.h"
 
+#include "app/MainFrame.h"
 #include "platform/PostedInput.h"
 #include "platform/Unattended.h"
 #include "platform/Wnd.h"
@@ -51,18 +52,30 @@ void Post(HWND hWnd, const TOUR_STEP& step) {
 }
 } // namespace
 
-CDemoTour::CDemoTour() : m_hWnd(nullptr), m_nStep(0), m_nPress(0), m_dwStart(0) {}
+CDemoTour::CDemoTour()
+    : m_hWnd(nullptr), m_nStep(0), m_nPress(0), m_dwStart(0), m_bHolding(FALSE), m_dwHeld(0),
+      m_bNotice(FALSE) {}
 
 void CDemoTour::Begin(HWND hWnd, DWORD dwNow) {
     m_hWnd = hWnd;
     m_nStep = 0;
     m_nPress = 0;
     m_dwStart = dwNow;
+    m_bHolding = FALSE;
 }
 
 void CDemoTour::Play(DWORD dwNow) {
     if (!IsPlaying()) {
+        // Taken over between two showings: the user starts where a showing starts.
+        if (m_bHolding)
+            StartAgain(dwNow);
         m_hWnd = nullptr;
+        m_bHolding = FALSE;
+        return;
+    }
+    if (m_bHolding) {
+        if (dwNow - m_dwHeld >= kTourHoldMs)
+            StartAgain(dwNow);
         return;
     }
     if (m_nStep == g_nTourSteps)
@@ -85,5 +98,28 @@ BOOL CDemoTour::IsPlaying() const {
 }
 
 BOOL CDemoTour::IsStoryOver() const {
-    return IsPlaying() && m_nStep == g_nTourSteps && g_fWaveReach >= 6.0;
+    return IsPlaying() && !m_bHolding && m_nStep == g_nTourSteps && g_fWaveReach >= 6.0;
+}
+
+void CDemoTour::HoldLastPicture(DWORD dwNow) {
+    m_bHolding = TRUE;
+    m_dwHeld = dwNow;
+}
+
+BOOL CDemoTour::IsHolding() const {
+    return m_bHolding && IsPlaying();
+}
+
+void CDemoTour::ShowNotice() {
+    m_bNotice = TRUE;
+}
+
+BOOL CDemoTour::IsNoticeShown() const {
+    return m_bNotice && IsPlaying();
+}
+
+void CDemoTour::StartAgain(DWORD dwNow) {
+    if (CWnd* pWnd = CWnd::FromHandle(m_hWnd))
+        static_cast<CMainFrame*>(pWnd)->ResetScene();
+    Begin(m_hWnd, dwNow);
 }

@@ -1,8 +1,10 @@
 // The tour of --demo: the story played by itself through the program's own message queue.
 // Each step posts what event translation posts for a key press or the left button, so the
-// handlers act as under a person's hands. The story starts again from the scene's start-up
-// state when its closing sequence ends; a key or a click of the user ends the tour, and the
-// program carries on as a normal run.
+// handlers act as under a person's hands. When its closing sequence ends, the last picture
+// stays a few seconds, as a normal run holds it behind the final box, and the story starts
+// again from the scene's start-up state. A key or a click of the user ends the tour, and the
+// program carries on as a normal run: from where the scene is, or from the start when the
+// tour held the last picture.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -20,6 +22,8 @@ struct TOUR_STEP {
 
 // The spacing of the presses of one step.
 constexpr DWORD kTourRepeatMs = 150;
+// How long the last picture of the story stays before the story starts again.
+constexpr DWORD kTourHoldMs = 4000;
 
 // The steps in order.
 extern const TOUR_STEP g_tourSteps[];
@@ -38,15 +42,32 @@ public:
     void Play(DWORD dwNow);
     // Whether the tour plays: begun, and the user has not taken over.
     BOOL IsPlaying() const;
-    // Whether a close request of the window is the end of the story, which then starts again:
-    // the tour has played every step and the closing sequence has run to its end.
+    // Whether a close request of the window is the end of the story: the tour has played every
+    // step, the closing sequence has run to its end, and the last picture is not held yet.
     BOOL IsStoryOver() const;
+    // Holds the last picture from the millisecond dwNow: no frame is drawn until Play starts
+    // the story again, kTourHoldMs later, with the scene reset in the same window.
+    void HoldLastPicture(DWORD dwNow);
+    // Whether the tour plays and holds the last picture.
+    BOOL IsHolding() const;
+    // The line that says the scene is a demonstration (render/DemoNotice.h) is drawn while the
+    // tour plays; --demo asks for it, a window lent by another program has no one at it.
+    void ShowNotice();
+    // Whether the line is drawn: asked for, and the tour plays. It goes for good when the user
+    // takes over.
+    BOOL IsNoticeShown() const;
 
 private:
+    // The scene back to its start-up state and the tour from its first step, at dwNow.
+    void StartAgain(DWORD dwNow);
+
     HWND m_hWnd;         // the window the tour plays in; null when it plays in none
     std::size_t m_nStep; // the step whose presses come next
     int m_nPress;        // presses of that step made so far
     DWORD m_dwStart;     // the millisecond the tour started, moved on by late presses
+    BOOL m_bHolding;     // the last picture is held
+    DWORD m_dwHeld;      // the millisecond the hold began
+    BOOL m_bNotice;      // the demonstration's line is asked for
 };
 
 // The one tour of the program.

@@ -10,6 +10,7 @@
 #include "platform/ErrorText.h"
 #include "platform/Report.h"
 #include "platform/WinApp.h"
+#include "render/DemoNotice.h"
 #include "render/Render.h"
 #include "render/ShapeCache.h"
 #include "scene/Controls.h"
@@ -241,6 +242,8 @@ void CMainFrame::DrawScene() {
     if (!m_bActive)
         return;
     DrawPasses(this, m_fWidth, m_fHeight);
+    if (g_demoTour.IsNoticeShown())
+        DrawDemoNotice(m_fWidth, m_fHeight);
     SwapBuffers(m_hDC);
     InvalidateRect(nullptr, FALSE);
     AdvanceFrameAngles();
@@ -281,12 +284,12 @@ void CMainFrame::OnActivateApp(BOOL bActive, DWORD) {
 }
 
 // The close request that ends the closing sequence ends the story, not the program, while the
-// tour plays: the story starts again from the beginning, in the same window. Every other close
-// request (Escape, the close box, a signal) closes the window.
+// tour plays: the last picture stays a moment, then the story starts again from the beginning,
+// in the same window. Every other close request (Escape, the close box, a signal) closes the
+// window, also while the last picture is held.
 void CMainFrame::OnClose() {
     if (g_demoTour.IsStoryOver()) {
-        ResetScene();
-        g_demoTour.Begin(m_hWnd, timeGetTime());
+        g_demoTour.HoldLastPicture(timeGetTime());
         return;
     }
     CFrameWnd::OnClose();

@@ -93,7 +93,10 @@ int CSceneApp::Run() {
             continue;
         }
 
-        if (pFrame->m_bActive) {
+        if (pFrame->m_bActive && g_demoTour.IsHolding()) {
+            // The tour holds the last picture of the story: no frame changes it.
+            g_demoTour.Play(timeGetTime());
+        } else if (pFrame->m_bActive) {
             const DWORD dwDrawStart = g_startOptions.bShowFps ? timeGetTime() : 0;
             pFrame->DrawScene();
             if (g_startOptions.bShowFps)

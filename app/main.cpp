@@ -1,5 +1,6 @@
 // The program's entry: the command line, then the platform entry with the one application
 // object.
+#include "app/DemoTour.h"
 #include "app/SceneApp.h"
 #include "app/StartOptions.h"
 #include "app/SystemInfo.h"
@@ -33,8 +34,9 @@ const char kUsage[] = "Usage: radarscene [--windowed | --fullscreen] [--demo] [-
                       "  --window-id ID  draw the story into the window ID (hex or decimal);\n"
                       "                  it wins over --root, as in a settings' preview\n"
                       "  --fps           print the frame rate to standard error every 5 seconds\n"
-                      "  --info          print the OpenGL renderer, the video driver and the\n"
-                      "                  signature's font, and exit\n"
+                      "  --info          print the OpenGL renderer, version and vendor, the video\n"
+                      "                  driver, the title and box font and the signature font, a\n"
+                      "                  line each, and exit; needs a display\n"
                       "  -h, --help      show this help and exit\n"
                       "  --version       print the version and exit\n"
                       "Long options may be shortened to any prefix that names one option.\n"
@@ -89,6 +91,9 @@ BOOL ChooseUnattendedMode() {
     }
     if (options.bDemo)
         AfxBeginUnattended();
+    // Someone who can take over sits only at a window of the program's own.
+    if (options.bDemo && !options.dwWindowId)
+        g_demoTour.ShowNotice();
     return TRUE;
 }
 } // namespace

@@ -1,8 +1,8 @@
 // The tour of --demo on a real main frame, on a clock that moves only when told: every press of
 // the table arrives through the queue at its time as translation would post it, and the
-// handlers act on it with no box shown; the end of the closing sequence starts the story again
-// in the same window; the user's key or click ends the tour, and a close request, Escape or the
-// close box still close the window.
+// handlers act on it with no box shown; the end of the closing sequence holds the last picture,
+// then starts the story again in the same window; the user's key or click ends the tour and
+// its line, and a close request, Escape or the close box still close the window.
 #include "app/DemoTour.h"
 #include "platform/Clock.h"
 #include "platform/Unattended.h"
@@ -78,6 +78,12 @@ protected:
             Play(1);
         Play(1);
     }
+    // Plays until the tour holds the last picture of the story, for two minutes at most.
+    void PlayToHold() {
+        const DWORD dwFrom = timeGetTime();
+        while (!g_demoTour.IsHolding() && m_pTestFrame->Frame() && timeGetTime() - dwFrom < 120000)
+            Play(1);
+    }
     BOOL TimerRuns(UINT_PTR nIDEvent) { return plat::GetTimer(m_hWnd, nIDEvent, nullptr); }
     // The boxes that were not answered at once, after the start-up question.
     std::size_t BoxesShown() const { return m_pTestFrame->m_boxes.size() - 1; }
@@ -152,10 +158,23 @@ TEST_F(DemoTourTest, PlaysTheStoryThroughTheQueueAndStartsItAgain) {
     EXPECT_EQ(BoxesShown(), 0u);
 
     // The closing sequence runs to its end; its final box answers itself, and the close
-    // request it brings starts the story again in the same window.
-    while (TimerRuns(IDT_CLOSING_SEQUENCE))
-        Play(10);
-    Play(10);
+    // request it brings holds the last picture for kTourHoldMs of the tour's clock: the scene
+    // stays as the closing sequence left it, and nothing is pressed.
+    PlayToHold();
+    ASSERT_NE(m_pTestFrame->Frame(), nullptr) << "the window is still there";
+    const DWORD dwHeld = timeGetTime();
+    const std::size_t nPresses = m_presses.size();
+    DWORD dwHoldEnd = dwHeld;
+    while (g_demoTour.IsHolding() && timeGetTime() - dwHeld <= 2 * kTourHoldMs) {
+        dwHoldEnd = timeGetTime();
+        ASSERT_GE(g_fWaveReach, 6.0f);
+        ASSERT_EQ(g_bStarted, 1);
+        Play(1);
+    }
+    EXPECT_EQ(dwHoldEnd - dwHeld, kTourHoldMs);
+    EXPECT_EQ(m_presses.size(), nPresses);
+
+    // Then the story starts again in the same window.
     ASSERT_NE(m_pTestFrame->Frame(), nullptr) << "the window is still there";
     EXPECT_EQ(BoxesShown(), 0u);
     EXPECT_EQ(g_fWaveReach, 0.0f);
@@ -177,8 +196,8 @@ TEST_F(DemoTourTest, PlaysTheStoryThroughTheQueueAndStartsItAgain) {
     EXPECT_EQ(g_bStarted, 1);
 }
 
-// The user's key or click through event translation ends the tour: no press of the tour
-// comes after it, and the next key acts as in a normal run, its box shown.
+// The user's key or click through event translation ends the tour and takes its line away:
+// no press of the tour comes after it, and the next key acts as in a normal run, its box shown.
 TEST_F(DemoTourTest, TheUsersKeyOrClickHandsTheSceneOver) {
     for (bool bClick : {false, true}) {
         SCOPED_TRACE(bClick ? "a click" : "a key");
@@ -186,8 +205,10 @@ TEST_F(DemoTourTest, TheUsersKeyOrClickHandsTheSceneOver) {
             TearDown();
             SetUp();
         }
+        g_demoTour.ShowNotice();
         PlayToPress(1);
         ASSERT_EQ(g_bStarted, 1);
+        EXPECT_TRUE(g_demoTour.IsNoticeShown());
         const float fSpinRate = g_fSpinRate;
         if (bClick)
             PushButtonEvent(m_hWnd, 100, 100);
@@ -196,6 +217,7 @@ TEST_F(DemoTourTest, TheUsersKeyOrClickHandsTheSceneOver) {
         Play(1);
         EXPECT_FALSE(AfxIsUnattended());
         EXPECT_FALSE(g_demoTour.IsPlaying());
+        EXPECT_FALSE(g_demoTour.IsNoticeShown());
 
         m_presses.clear();
         Play(g_tourSteps[g_nTourSteps - 1].dwTime);
@@ -210,11 +232,34 @@ TEST_F(DemoTourTest, TheUsersKeyOrClickHandsTheSceneOver) {
         EXPECT_EQ(g_nViewCount, 4);
         ASSERT_EQ(BoxesShown(), 1u);
         EXPECT_EQ(m_pTestFrame->m_boxes.back().hOwner, m_hWnd);
+        EXPECT_FALSE(g_demoTour.IsNoticeShown()) << "the line is gone for good";
     }
 }
 
+// Taken over while the last picture is held, the scene starts where a showing starts, with
+// nothing running; the tour is over and draws nothing more.
+TEST_F(DemoTourTest, TakenOverBetweenShowingsTheSceneStartsAfresh) {
+    g_demoTour.ShowNotice();
+    g_demoTour.Begin(m_hWnd, timeGetTime() - g_tourSteps[g_nTourSteps - 1].dwTime);
+    PlayToHold();
+    ASSERT_TRUE(g_demoTour.IsHolding());
+    PushKeyEvent(m_hWnd, SDLK_b);
+    Play(2); // the key is read, then the tour sees that it is over
+    EXPECT_FALSE(g_demoTour.IsPlaying());
+    EXPECT_FALSE(g_demoTour.IsHolding());
+    EXPECT_FALSE(g_demoTour.IsNoticeShown());
+    EXPECT_EQ(g_fWaveReach, 0.0f);
+    EXPECT_EQ(g_bStarted, 0);
+    for (UINT_PTR id = IDT_STRUT_SWING; id <= IDT_SCOPE_RESTORE; ++id)
+        EXPECT_FALSE(TimerRuns(id)) << "timer " << id;
+    m_presses.clear();
+    Play(2 * g_tourSteps[0].dwTime);
+    EXPECT_TRUE(m_presses.empty());
+    EXPECT_EQ(g_bStarted, 0);
+}
+
 // A signal's close request, Escape and the close box close the window during the tour, also
-// while the closing sequence runs.
+// while the closing sequence runs and while its last picture is held.
 TEST_F(DemoTourTest, CloseRequestsStillCloseTheWindow) {
     const struct {
         const char* pszWhat;
@@ -225,14 +270,18 @@ TEST_F(DemoTourTest, CloseRequestsStillCloseTheWindow) {
         {"the close box", [](HWND hWnd) { PushWindowEvent(hWnd, SDL_WINDOWEVENT_CLOSE); }},
     };
     for (const auto& c : cases) {
-        for (bool bClosing : {false, true}) {
-            SCOPED_TRACE(std::string(c.pszWhat) + (bClosing ? " in the closing sequence" : ""));
+        for (int nWhen : {0, 1, 2}) {
+            const char* pszWhen[] = {"", " in the closing sequence", " in the hold"};
+            SCOPED_TRACE(std::string(c.pszWhat) + pszWhen[nWhen]);
             TearDown();
             SetUp();
-            if (bClosing) {
+            if (nWhen > 0) {
                 g_demoTour.Begin(m_hWnd, timeGetTime() - g_tourSteps[g_nTourSteps - 1].dwTime);
                 while (!TimerRuns(IDT_CLOSING_SEQUENCE))
                     Play(1);
+                if (nWhen == 2)
+                    PlayToHold();
+                ASSERT_EQ(g_demoTour.IsHolding(), nWhen == 2);
             } else {
                 PlayToPress(1);
                 ASSERT_EQ(g_bStarted, 1);

@@ -1,8 +1,11 @@
 // The paced frame loop on a clock that moves only when told: every frame drawn records the
 // clock sample taken just before it.
+#include "app/DemoTour.h"
 #include "app/SceneApp.h"
 #include "app/StartOptions.h"
+#include "platform/Clock.h"
 #include "platform/Seams.h"
+#include "platform/Unattended.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/TestFrame.h"
 
@@ -190,6 +193,35 @@ TEST_F(FrameLoopTest, InactiveWaitsAndDrawsNothing) {
     EXPECT_EQ(m_frames.size(), 5u);
     EXPECT_GT(m_pClock->m_nSleeps - nSleepsBefore, 5);
     DestroyWindow(pWnd->m_hWnd);
+}
+
+// While the tour holds the last picture of the story no frame is drawn: the next one comes
+// kTourHoldMs later by the tour's clock, with the story started again, and then the frames go
+// on at their pace.
+TEST_F(FrameLoopTest, TheTourHoldsTheLastPicture) {
+    Start(900000);
+    m_pClock->m_liStepPerRead = 1;
+    AfxBeginUnattended();
+    g_demoTour.Begin(m_pTestFrame->Frame()->m_hWnd, timeGetTime());
+    std::vector<DWORD> ms; // the millisecond clock at each frame
+    DWORD dwHeld = 0;
+    m_onFrame = [&](std::size_t n) {
+        ms.push_back(m_pClock->m_dwMs);
+        if (n == 2) {
+            dwHeld = timeGetTime();
+            g_demoTour.HoldLastPicture(dwHeld);
+        }
+        if (n == 5)
+            AfxPostQuitMessage(0);
+    };
+    EXPECT_EQ(m_app.Run(), 0);
+    AfxEndUnattended();
+    ASSERT_EQ(ms.size(), 6u);
+    EXPECT_FALSE(g_demoTour.IsHolding());
+    EXPECT_GE(ms[3] - dwHeld, kTourHoldMs);
+    // The hold is looked at once a frame's interval (11.1 ms), and its end starts the next one.
+    EXPECT_LE(ms[3] - dwHeld, kTourHoldMs + 2 * 12);
+    EXPECT_LE(ms[5] - ms[3], 2 * 12u);
 }
 
 TEST_F(FrameLoopTest, QuitCode) {

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # scripts/showcase with short waits: every stage's picture exists, is not blank, and differs
-# from every other; the first shows the start question's box; the screensaver's picture is lit
-# and 16:9; the contact sheet has the six other pictures in three columns and two rows, no tile
-# empty, each with a caption beneath.
+# from every other; the first shows the start question's box; the radar's shows the aircraft,
+# the attack's a long beam; the screensaver's picture is lit and 16:9; the contact sheet has the
+# seven pictures, four in its first row and three centred in its second, no tile empty, each
+# with a caption beneath; the closing tile has the final box at its own size, and the sheet
+# stays small enough for a README.
 #   showcase.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
 program=$1
@@ -46,14 +48,31 @@ box=$(convert "$out/1-start-question.png" -fuzz 3% -fill black +opaque '#f6f5f4'
 [ "${box:-0}" -gt 10000 ] && e2e_pass "the first picture shows the start question's box" ||
     e2e_fail "the first picture shows no box (${box:-no} pixels of a box's face)"
 
+# The stages caught at their moment: the aircraft's solid faces in the radar's picture, a beam
+# of 100 pixels or more in the attack's (the measures scripts/showcase chose them by).
+source "$(dirname "$0")/unattended_common.sh"
+aircraft=$(convert "$out/3-radar.png" -colorspace HSL -separate -delete 0 \
+    \( -clone 0 -threshold 0 -negate \) \( -clone 1 -threshold 10% \) \
+    \( -clone 1 -threshold 96% -negate \) -delete 0,1 -compose multiply -flatten \
+    -morphology Erode Square:1 -format '%[fx:round(mean*w*h)]' info: 2>/dev/null)
+[ "${aircraft:-0}" -gt 100 ] && e2e_pass "the aircraft in the radar's picture ($aircraft pixels)" ||
+    e2e_fail "no aircraft in the radar's picture (${aircraft:-no} pixels)"
+beam=$(mask_extent "$out/5-attack.png" 1024x768+0+0 'R>60' 'G>30' 'B<30')
+[ "${beam:-0}" -ge 100 ] && e2e_pass "a beam of $beam pixels in the attack's picture" ||
+    e2e_fail "no long beam in the attack's picture (${beam:-no} pixels)"
+
 # The contact sheet's tiles: 320 x 240 pictures with 4 pixels around and a caption beneath, in
-# light grey on a dark grey (#202020) that counts as lit for the pictures but not for captions.
+# light grey on a dark grey (#202020) that counts as lit for the pictures but not for captions;
+# four in the first row, three in the second, half a tile in from its left.
 sheet="$out/contact-sheet.png"
 if read -r width height < <(identify -format '%w %h\n' "$sheet" 2>/dev/null); then
-    e2e_expect_eq "contact sheet width: three tiles of 328 pixels" "$width" 984
-    cell_w=$((width / 3)) cell_h=$((height / 2))
-    for ((k = 0; k < 6; k++)); do
-        x=$((k % 3 * cell_w)) y=$((k / 3 * cell_h))
+    e2e_expect_eq "contact sheet width: four tiles of 328 pixels" "$width" 1312
+    size=$(stat -c %s "$sheet")
+    [ "$size" -lt 300000 ] && e2e_pass "the sheet has $size bytes" ||
+        e2e_fail "the sheet has $size bytes, more than a README's picture should"
+    cell_w=$((width / 4)) cell_h=$((height / 2))
+    for ((k = 0; k < 7; k++)); do
+        x=$((k < 4 ? k * cell_w : (k - 4) * cell_w + cell_w / 2)) y=$((k / 4 * cell_h))
         picture=$(lit_pixels "$sheet" "320x240+$((x + 4))+$((y + 4))")
         caption=$(lit_pixels "$sheet" "320x$((cell_h - 248))+$((x + 4))+$((y + 244))" 50)
         [ "$picture" -gt 1000 ] && e2e_pass "tile $((k + 1)) has its picture" ||
@@ -61,6 +80,14 @@ if read -r width height < <(identify -format '%w %h\n' "$sheet" 2>/dev/null); th
         [ "$caption" -gt 50 ] && e2e_pass "tile $((k + 1)) has a caption ($caption lit pixels)" ||
             e2e_fail "tile $((k + 1)) has no caption ($caption lit pixels)"
     done
+    # The final box's face (#f6f5f4, to a few per cent: the sheet has 64 colours) over a good
+    # part of the closing tile: at its own size it is some 220 x 100 pixels, scaled to the tile
+    # some 70 x 30.
+    face=$(convert "$sheet" -crop "320x240+$((cell_w + cell_w / 2 + 4))+$((cell_h + 4))" +repage \
+        -fuzz 4% -fill white -opaque '#f6f5f4' -fill black +opaque white \
+        -format '%[fx:int(mean*w*h)]' info:)
+    [ "$face" -gt 12000 ] && e2e_pass "the final box at its own size ($face pixels of its face)" ||
+        e2e_fail "the final box is too small to read ($face pixels of its face)"
 else
     e2e_fail "the contact sheet cannot be read"
 fi

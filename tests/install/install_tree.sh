@@ -113,11 +113,25 @@ DESTDIR=$work/stage cmake --install "$build" --prefix /usr >"$work/stage.log" 2>
     fail "a staged install replaced the uninstall list"
 
 # Uninstalling leaves the prefix as it was: the other entry and its folder, nothing of ours.
-"$source/scripts/uninstall" "$build" || fail "scripts/uninstall failed"
+# It names every file it removed and counts them; a second run finds nothing left to remove.
+# Both runs succeed.
+to_remove=$(listed_files)
+"$source/scripts/uninstall" "$build" >"$work/uninstall.out" 2>&1 ||
+    fail "scripts/uninstall failed: $(cat "$work/uninstall.out")"
 left=$(cd "$prefix" && find . -mindepth 1 | sort | tr '\n' ' ')
 [ "$left" = "./share ./share/applications ./share/applications/other.desktop " ] &&
     ok "uninstalling leaves only what was there" || fail "left after uninstalling: $left"
 [ ! -e "$build/uninstall_manifest.txt" ] && ok "the uninstall list is gone with the files" ||
     fail "the uninstall list is still there"
+removed=$(grep -v '^removed folder ' "$work/uninstall.out" | sed -n 's/^removed //p' | sort)
+[ -n "$removed" ] && [ "$removed" = "$to_remove" ] &&
+    grep -q "^radarscene uninstall: removed $listed files and [1-9][0-9]* folders$" \
+        "$work/uninstall.out" && ok "uninstalling names each file it removed" ||
+    fail "uninstalling said: $(cat "$work/uninstall.out")"
+again=$("$source/scripts/uninstall" "$build" 2>&1)
+code=$?
+[ "$code" -eq 0 ] && [[ $again == *"nothing left to remove"* ]] &&
+    ok "a second run has nothing left to remove" ||
+    fail "a second run said (exit $code): $again"
 
 [ "$failures" -eq 0 ]
