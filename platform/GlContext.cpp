@@ -6,7 +6,7 @@
 #include "platform/ErrorText.h"
 #include "platform/Seams.h"
 #include "platform/internal/DeviceContexts.h"
-#include "platform/internal/HostWindow.h"
+#include "platform/internal/HostWindowWrap.h"
 #include "platform/internal/Video.h"
 #include "platform/internal/WindowConnection.h"
 #include "platform/internal/WindowList.h"
@@ -108,7 +108,7 @@ BOOL SwapBuffers(HDC hDC) {
         plat::PresentHostPicture(hDC->pWindow);
     } else {
         SDL_GL_SwapWindow(hDC->pWindow);
-        plat::WindowConnectionRead();
+        plat::OnWindowConnectionRead();
     }
     return TRUE;
 }

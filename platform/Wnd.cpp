@@ -2,7 +2,7 @@
 
 #include "platform/Seams.h"
 #include "platform/WinApp.h"
-#include "platform/internal/HostWindow.h"
+#include "platform/internal/HostWindowWrap.h"
 #include "platform/internal/MessageBox.h"
 #include "platform/internal/MessagePump.h"
 #include "platform/internal/MessageQueue.h"

@@ -2,7 +2,7 @@
 
 #include "platform/WinTypes.h"
 #include "platform/internal/DisplayKind.h"
-#include "platform/internal/Report.h"
+#include "platform/internal/StderrLines.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -8,13 +8,13 @@
 #include "platform/internal/CloseRequest.h"
 #include "platform/internal/DisplayKind.h"
 #include "platform/internal/DisplayLost.h"
-#include "platform/internal/ErrorText.h"
 #include "platform/internal/Gbk.h"
-#include "platform/internal/HostWindow.h"
+#include "platform/internal/HostWindowWrap.h"
+#include "platform/internal/LastError.h"
 #include "platform/internal/MessagePump.h"
 #include "platform/internal/OpenBoxes.h"
-#include "platform/internal/Report.h"
-#include "platform/internal/Unattended.h"
+#include "platform/internal/StderrLines.h"
+#include "platform/internal/UnattendedFlag.h"
 #include "platform/internal/WindowList.h"
 #include "platform/internal/X11.h"
 #include "platform/internal/X11Boxes.h"
@@ -191,7 +191,7 @@ gboolean OnFocusChange(GtkWidget*, GdkEventFocus* pEvent, gpointer pData) {
     const BOOL bGained = pEvent->in != 0;
     if (pState->m_bFocused != bGained) {
         pState->m_bFocused = bGained;
-        plat::BoxFocusChanged(bGained);
+        plat::OnBoxFocusChanged(bGained);
     }
     return FALSE;
 }
@@ -333,7 +333,7 @@ void IterateGtk(int nTimeoutMs) {
     if (bReady)
         while (g_main_context_iteration(pContext, FALSE)) {
         }
-    plat::BoxEventsRead();
+    plat::OnBoxEventsRead();
 }
 
 // The box's own loop, a round at a time: the thread's messages and due timer ticks (the owner's
@@ -364,7 +364,7 @@ int RunDialog(HWND hOwner, const std::string& text, const std::string& caption, 
 
     g_signal_handlers_disconnect_by_data(pDialog, &state);
     if (state.m_bFocused)
-        plat::FocusedBoxClosed();
+        plat::OnFocusedBoxClosed();
     gtk_widget_destroy(pDialog);
     gdk_display_flush(gdk_display_get_default());
     return state.m_nResponse;

@@ -1,7 +1,7 @@
 #include "platform/internal/Video.h"
 
 #include "platform/internal/DisplayKind.h"
-#include "platform/internal/ErrorText.h"
+#include "platform/internal/LastError.h"
 #include "platform/internal/X11.h"
 #include "platform/internal/X11Server.h"
 

@@ -2,10 +2,10 @@
 
 #include "platform/internal/DeviceContexts.h"
 #include "platform/internal/DisplayKind.h"
-#include "platform/internal/ErrorText.h"
 #include "platform/internal/FullScreen.h"
 #include "platform/internal/Gbk.h"
-#include "platform/internal/HostWindow.h"
+#include "platform/internal/HostWindowWrap.h"
+#include "platform/internal/LastError.h"
 #include "platform/internal/Video.h"
 #include "platform/internal/WindowList.h"
 #include "platform/internal/X11.h"

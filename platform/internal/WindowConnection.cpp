@@ -62,13 +62,13 @@ BOOL plat::WindowEventsMayWait() {
     return poll(&pending, 1, 0) > 0;
 }
 
-void plat::WindowEventsPumped() {
+void plat::OnWindowEventsPumped() {
     g_connection.m_nLastPumpMs = SDL_GetTicks64();
     g_connection.m_bPumped = TRUE;
     g_connection.m_bReadByOthers = FALSE;
 }
 
-void plat::WindowConnectionRead() {
+void plat::OnWindowConnectionRead() {
     g_connection.m_bReadByOthers = TRUE;
 }
 
