@@ -12,7 +12,6 @@
 #include "platform/internal/Video.h"
 #include "res/Version.h"
 
-#include <SDL.h>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>

@@ -64,3 +64,7 @@ void plat::RequestPixelFormat() {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
 }
+
+const char* plat::VideoDriverName() {
+    return SDL_GetCurrentVideoDriver();
+}
