@@ -20,29 +20,29 @@ constexpr DWORD kFpsPauseMs = 100;
 // How long before a frame is due the loop stops sleeping and polls: a sleep ends up to some
 // tens of microseconds late, and the frame must not.
 constexpr LARGE_INTEGER kPolledMicroseconds = 200;
-DWORD s_dwFpsStart;
-DWORD s_dwLastFrameEnd;
-int s_nFpsFrames;
-BOOL s_bFpsRestart = TRUE;
+DWORD g_dwFpsStart;
+DWORD g_dwLastFrameEnd;
+int g_nFpsFrames;
+BOOL g_bFpsRestart = TRUE;
 
 // Counts the frame whose drawing began at dwDrawStart and has just ended.
 void CountFrame(DWORD dwDrawStart) {
     const DWORD dwNow = timeGetTime();
     const BOOL bStopped = AfxProcessWasContinued();
-    if (s_bFpsRestart || bStopped || dwDrawStart - s_dwLastFrameEnd > kFpsPauseMs) {
-        s_dwFpsStart = dwNow;
-        s_nFpsFrames = 0;
-        s_bFpsRestart = FALSE;
+    if (g_bFpsRestart || bStopped || dwDrawStart - g_dwLastFrameEnd > kFpsPauseMs) {
+        g_dwFpsStart = dwNow;
+        g_nFpsFrames = 0;
+        g_bFpsRestart = FALSE;
     }
-    s_dwLastFrameEnd = dwNow;
-    ++s_nFpsFrames;
-    const DWORD dwElapsed = dwNow - s_dwFpsStart;
+    g_dwLastFrameEnd = dwNow;
+    ++g_nFpsFrames;
+    const DWORD dwElapsed = dwNow - g_dwFpsStart;
     if (dwElapsed >= 5000) {
         const double dSeconds = dwElapsed / 1000.0;
-        AfxReport("%d frames in %.1f seconds = %.3f FPS", s_nFpsFrames, dSeconds,
-                  s_nFpsFrames / dSeconds);
-        s_dwFpsStart += dwElapsed;
-        s_nFpsFrames = 0;
+        AfxReport("%d frames in %.1f seconds = %.3f FPS", g_nFpsFrames, dSeconds,
+                  g_nFpsFrames / dSeconds);
+        g_dwFpsStart += dwElapsed;
+        g_nFpsFrames = 0;
     }
 }
 } // namespace
@@ -103,7 +103,7 @@ int CSceneApp::Run() {
                 CountFrame(dwDrawStart);
             g_demoTour.Play(timeGetTime());
         } else {
-            s_bFpsRestart = TRUE;
+            g_bFpsRestart = TRUE;
             WaitMessage();
         }
         m_liNextFrame = m_liNow + m_nFrameTicks;

@@ -28,8 +28,8 @@ struct CallRecord {
     GLfloat lineWidth;
 };
 
-bool s_bNoting;
-std::vector<CallRecord> s_calls;
+bool g_bNoting;
+std::vector<CallRecord> g_calls;
 
 } // namespace
 
@@ -37,7 +37,7 @@ extern "C" {
 void __real_glCallList(GLuint list);
 
 void __wrap_glCallList(GLuint list) {
-    if (s_bNoting) {
+    if (g_bNoting) {
         CallRecord r;
         r.nList = list;
         glGetIntegerv(GL_VIEWPORT, r.viewport);
@@ -45,7 +45,7 @@ void __wrap_glCallList(GLuint list) {
         glGetFloatv(GL_MODELVIEW_MATRIX, r.modelview);
         glGetFloatv(GL_CURRENT_COLOR, r.colour);
         glGetFloatv(GL_LINE_WIDTH, &r.lineWidth);
-        s_calls.push_back(r);
+        g_calls.push_back(r);
     }
     __real_glCallList(list);
 }
@@ -90,7 +90,7 @@ void Print(const char* what, Cost c) {
 // The noted lists, with nothing else: only the state each list was called in.
 void ReplayLists() {
     const CallRecord* pLast = nullptr;
-    for (const CallRecord& r : s_calls) {
+    for (const CallRecord& r : g_calls) {
         if (!pLast || std::memcmp(r.viewport, pLast->viewport, sizeof r.viewport) != 0)
             glViewport(r.viewport[0], r.viewport[1], r.viewport[2], r.viewport[3]);
         if (!pLast || std::memcmp(r.projection, pLast->projection, sizeof r.projection) != 0) {
@@ -152,16 +152,16 @@ int main(int argc, char** argv) {
 
     g_fWaveReach = 6;
     pFrame->DrawScene(); // compiles the 1200 spheres
-    s_bNoting = true;
+    g_bNoting = true;
     pFrame->DrawScene();
-    s_bNoting = false;
+    g_bNoting = false;
     // Alternated, best of several rounds: other load on the machine only ever adds time.
     Cost heavy{1e9, 1e9}, bare{1e9, 1e9};
     for (int round = 0; round < 4 * nScale; round++) {
         heavy = Best(heavy, MsPer(2, [&] { pFrame->DrawScene(); }));
         bare = Best(bare, MsPer(2, ReplayLists));
     }
-    std::printf("%zu list calls per heavy frame\n", s_calls.size());
+    std::printf("%zu list calls per heavy frame\n", g_calls.size());
     Print("four views, reach 6", heavy);
     Print("bare replay of the same", bare);
     std::printf("frame / bare replay      %9.3f wall, %9.3f processor time\n",

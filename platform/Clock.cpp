@@ -1,6 +1,6 @@
 #include "platform/Clock.h"
 
-#include "platform/internal/Clock.h"
+#include "platform/internal/ClockSource.h"
 
 BOOL QueryPerformanceFrequency(LARGE_INTEGER* lpFrequency) {
     return plat::QueryFrequency(lpFrequency);

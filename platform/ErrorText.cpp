@@ -1,6 +1,6 @@
 #include "platform/ErrorText.h"
 
-#include "platform/internal/ErrorText.h"
+#include "platform/internal/LastError.h"
 
 const char* AfxGetErrorText() {
     return plat::ErrorText();

@@ -1,9 +1,9 @@
 #include "platform/FrameWnd.h"
 
 #include "platform/WinApp.h"
-#include "platform/internal/ErrorText.h"
+#include "platform/internal/LastError.h"
 #include "platform/internal/MessagePump.h"
-#include "platform/internal/Report.h"
+#include "platform/internal/StderrLines.h"
 #include "platform/internal/Window.h"
 
 namespace {

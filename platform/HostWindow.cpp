@@ -1,6 +1,6 @@
 #include "platform/HostWindow.h"
 
-#include "platform/internal/HostWindow.h"
+#include "platform/internal/HostWindowWrap.h"
 
 void AfxSetHostWindow(DWORD dwWindow) {
     plat::SetHostWindow(dwWindow);

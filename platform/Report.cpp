@@ -1,6 +1,6 @@
 #include "platform/Report.h"
 
-#include "platform/internal/Report.h"
+#include "platform/internal/StderrLines.h"
 
 void AfxReport(const char* pszFormat, ...) {
     va_list args;

@@ -1,6 +1,6 @@
 #include "platform/Timers.h"
 
-#include "platform/internal/Clock.h"
+#include "platform/internal/ClockSource.h"
 #include "platform/internal/TimerPump.h"
 
 UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT nElapse, void*) {

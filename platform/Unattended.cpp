@@ -1,6 +1,6 @@
 #include "platform/Unattended.h"
 
-#include "platform/internal/Unattended.h"
+#include "platform/internal/UnattendedFlag.h"
 
 void AfxBeginUnattended() {
     plat::BeginUnattended();

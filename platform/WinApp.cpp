@@ -2,17 +2,16 @@
 
 #include "platform/internal/CloseRequest.h"
 #include "platform/internal/DisplayKind.h"
-#include "platform/internal/ErrorText.h"
 #include "platform/internal/FatalSignals.h"
-#include "platform/internal/HostWindow.h"
+#include "platform/internal/HostWindowWrap.h"
+#include "platform/internal/LastError.h"
 #include "platform/internal/MessagePump.h"
 #include "platform/internal/MessageQueue.h"
 #include "platform/internal/ProcessEnd.h"
-#include "platform/internal/Report.h"
+#include "platform/internal/StderrLines.h"
 #include "platform/internal/Video.h"
 #include "res/Version.h"
 
-#include <SDL.h>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>

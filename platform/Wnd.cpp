@@ -2,7 +2,6 @@
 
 #include "platform/Seams.h"
 #include "platform/WinApp.h"
-#include "platform/internal/HostWindow.h"
 #include "platform/internal/MessageBox.h"
 #include "platform/internal/MessagePump.h"
 #include "platform/internal/MessageQueue.h"
@@ -10,7 +9,6 @@
 #include "platform/internal/Window.h"
 #include "platform/internal/WindowList.h"
 
-#include <SDL.h>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -193,14 +191,10 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
         return FALSE;
     const BOOL bWasVisible = hWnd->bVisible;
     if (nCmdShow == SW_HIDE) {
-        SDL_HideWindow(hWnd->pWindow);
+        plat::HideWindowObject(hWnd);
         hWnd->bVisible = FALSE;
     } else {
-        // Another program's window is shown and stacked as that program wants.
-        if (!plat::IsHostWindow(hWnd->pWindow)) {
-            SDL_ShowWindow(hWnd->pWindow);
-            SDL_RaiseWindow(hWnd->pWindow);
-        }
+        plat::ShowWindowObject(hWnd);
         hWnd->bVisible = TRUE;
         hWnd->bInvalid = TRUE;
     }
@@ -266,7 +260,7 @@ BOOL GetClientRect(HWND hWnd, RECT* lpRect) {
     if (!plat::IsWindow(hWnd))
         return FALSE;
     int w = 0, h = 0;
-    SDL_GetWindowSize(hWnd->pWindow, &w, &h);
+    plat::GetClientSize(hWnd, &w, &h);
     *lpRect = RECT{0, 0, w, h};
     return TRUE;
 }

@@ -7,4 +7,4 @@
 #define IDR_MAINFRAME 128
 
 // The icon as a PNG file's bytes.
-const unsigned char* AfxAppIconPng(std::size_t* pnSize);
+const unsigned char* AppIconPng(std::size_t* pnSize);

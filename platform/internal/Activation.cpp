@@ -72,7 +72,7 @@ void JudgeLoss() {
 }
 } // namespace
 
-void plat::WindowFocusChanged(HWND hWnd, BOOL bGained) {
+void plat::OnWindowFocusChanged(HWND hWnd, BOOL bGained) {
     if (bGained) {
         g_activation.m_hFocusWindow = hWnd;
         FocusGained();
@@ -90,7 +90,7 @@ void plat::WindowFocusChanged(HWND hWnd, BOOL bGained) {
         FocusLost();
 }
 
-void plat::BoxFocusChanged(BOOL bGained) {
+void plat::OnBoxFocusChanged(BOOL bGained) {
     if (bGained) {
         ++g_activation.m_nFocusedBoxes;
         FocusGained();
@@ -100,17 +100,17 @@ void plat::BoxFocusChanged(BOOL bGained) {
     FocusLost();
 }
 
-void plat::FocusedBoxClosed() {
+void plat::OnFocusedBoxClosed() {
     --g_activation.m_nFocusedBoxes;
     g_activation.m_bFocusReturning = TRUE;
 }
 
-void plat::WindowEventsRead() {
+void plat::OnWindowEventsRead() {
     g_activation.m_bWindowEventsRead = TRUE;
     JudgeLoss();
 }
 
-void plat::BoxEventsRead() {
+void plat::OnBoxEventsRead() {
     g_activation.m_bBoxEventsRead = TRUE;
     JudgeLoss();
 }

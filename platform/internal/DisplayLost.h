@@ -8,10 +8,4 @@ namespace plat {
 // connection, and every request on it now fails.
 [[noreturn]] void ExitOnLostDisplay();
 
-// Where the boxes are on a Wayland compositor, GDK's own connection to it is watched: GDK ends
-// the process in its own words (a message, or a fatal error with a core) when it finds that
-// connection broken, and the program ends as it does for its windows' connection instead.
-// Called once, when GTK's display has been opened.
-void WatchBoxDisplay();
-
 } // namespace plat

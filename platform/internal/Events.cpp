@@ -3,7 +3,7 @@
 #include "platform/internal/Activation.h"
 #include "platform/internal/DisplayLost.h"
 #include "platform/internal/MessageQueue.h"
-#include "platform/internal/Unattended.h"
+#include "platform/internal/UnattendedFlag.h"
 #include "platform/internal/Window.h"
 #include "platform/internal/WindowConnection.h"
 #include "platform/internal/WindowList.h"
@@ -192,7 +192,7 @@ LPARAM KeyParam(SDL_Scancode scancode, Uint16 mod, BOOL bRepeat, BOOL bDown) {
     return lParam;
 }
 
-void Key(HWND hWnd, const SDL_KeyboardEvent& e) {
+void QueueKeyMessage(HWND hWnd, const SDL_KeyboardEvent& e) {
     const BOOL bDown = e.type == SDL_KEYDOWN;
     const UINT vk = VirtualKey(e.keysym);
     UINT message = bDown ? WM_KEYDOWN : WM_KEYUP;
@@ -219,20 +219,20 @@ SDL_Scancode ScancodeOf(UINT vk) {
     return SDL_SCANCODE_UNKNOWN;
 }
 
-void Button(HWND hWnd, const SDL_MouseButtonEvent& e, UINT message) {
+void QueueButtonMessage(HWND hWnd, const SDL_MouseButtonEvent& e, UINT message) {
     if (e.button != SDL_BUTTON_LEFT)
         return;
     const WPARAM wParam = message == WM_LBUTTONDOWN ? WPARAM(MK_LBUTTON) : 0;
     plat::QueueMessage(hWnd, message, wParam, MAKELPARAM(e.x, e.y), TRUE);
 }
 
-void WindowEvent(HWND hWnd, const SDL_WindowEvent& e) {
+void TranslateWindowEvent(HWND hWnd, const SDL_WindowEvent& e) {
     switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        plat::WindowFocusChanged(hWnd, TRUE);
+        plat::OnWindowFocusChanged(hWnd, TRUE);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        plat::WindowFocusChanged(hWnd, FALSE);
+        plat::OnWindowFocusChanged(hWnd, FALSE);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         plat::QueueMessage(hWnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(e.data1, e.data2), FALSE);
@@ -260,7 +260,7 @@ void plat::TranslateEvents() {
         return;
     if (WindowEventsMayWait()) {
         SDL_PumpEvents();
-        WindowEventsPumped();
+        OnWindowEventsPumped();
     }
     SDL_Event e;
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
@@ -275,7 +275,7 @@ void plat::TranslateEvent(const SDL_Event& e) {
             // Someone is at the keyboard.
             if (e.type == SDL_KEYDOWN)
                 EndUnattended();
-            Key(hWnd, e.key);
+            QueueKeyMessage(hWnd, e.key);
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
@@ -283,15 +283,16 @@ void plat::TranslateEvent(const SDL_Event& e) {
         if (HWND hWnd = WindowFromId(e.button.windowID)) {
             if (e.type == SDL_MOUSEBUTTONDOWN)
                 EndUnattended();
-            Button(hWnd, e.button, e.type == SDL_MOUSEBUTTONDOWN ? WM_LBUTTONDOWN : WM_LBUTTONUP);
+            QueueButtonMessage(hWnd, e.button,
+                               e.type == SDL_MOUSEBUTTONDOWN ? WM_LBUTTONDOWN : WM_LBUTTONUP);
         }
         break;
     case SDL_WINDOWEVENT:
         if (HWND hWnd = WindowFromId(e.window.windowID))
-            WindowEvent(hWnd, e.window);
+            TranslateWindowEvent(hWnd, e.window);
         break;
     case SDL_SYSWMEVENT:
-        x11::WindowSystemEvent(e.syswm.msg);
+        x11::OnWindowSystemEvent(e.syswm.msg);
         break;
     // SDL reports a broken connection to the compositor as a quit request, and makes no other
     // one here: the program asks SDL for no signal handlers and no quit on closing the last

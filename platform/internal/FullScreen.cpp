@@ -12,11 +12,28 @@ struct CFullScreenState {
     SDL_DisplayMode m_mode;
 };
 CFullScreenState g_fullScreen;
+
+BOOL FindMode(DWORD dwWidth, DWORD dwHeight, SDL_DisplayMode* pMode) {
+    // The desktop's own mode is always on offer, also where the driver lists no modes.
+    if (SDL_GetDesktopDisplayMode(0, pMode) == 0 && DWORD(pMode->w) == dwWidth &&
+        DWORD(pMode->h) == dwHeight)
+        return TRUE;
+    const int nModes = SDL_GetNumDisplayModes(0);
+    for (int i = 0; i < nModes; ++i)
+        if (SDL_GetDisplayMode(0, i, pMode) == 0 && DWORD(pMode->w) == dwWidth &&
+            DWORD(pMode->h) == dwHeight)
+            return TRUE;
+    return FALSE;
+}
 } // namespace
 
-void plat::SetFullScreenMode(const SDL_DisplayMode& mode) {
+BOOL plat::SetFullScreenMode(DWORD dwWidth, DWORD dwHeight) {
+    SDL_DisplayMode mode;
+    if (!FindMode(dwWidth, dwHeight, &mode))
+        return FALSE;
     g_fullScreen.m_mode = mode;
     g_fullScreen.m_bInForce = TRUE;
+    return TRUE;
 }
 
 BOOL plat::GetFullScreenMode(SDL_DisplayMode* pMode) {

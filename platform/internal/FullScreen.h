@@ -9,8 +9,9 @@
 
 namespace plat {
 
-// A full-screen request was accepted with this mode.
-void SetFullScreenMode(const SDL_DisplayMode& mode);
+// A full-screen request for a mode of dwWidth by dwHeight pixels: accepted, and its mode kept,
+// only where the display offers exactly that size; the video is open.
+BOOL SetFullScreenMode(DWORD dwWidth, DWORD dwHeight);
 // The mode asked for; FALSE when none is in force.
 BOOL GetFullScreenMode(SDL_DisplayMode* pMode);
 // Puts the desktop's own display mode back: every full-screen window gives up its mode.

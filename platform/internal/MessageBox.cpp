@@ -7,19 +7,19 @@
 #include "platform/internal/BoxKeys.h"
 #include "platform/internal/CloseRequest.h"
 #include "platform/internal/DisplayKind.h"
-#include "platform/internal/DisplayLost.h"
-#include "platform/internal/ErrorText.h"
 #include "platform/internal/Gbk.h"
-#include "platform/internal/HostWindow.h"
+#include "platform/internal/HostWindowWrap.h"
+#include "platform/internal/IconImage.h"
+#include "platform/internal/LastError.h"
 #include "platform/internal/MessagePump.h"
 #include "platform/internal/OpenBoxes.h"
-#include "platform/internal/Report.h"
-#include "platform/internal/Unattended.h"
+#include "platform/internal/StderrLines.h"
+#include "platform/internal/UnattendedFlag.h"
+#include "platform/internal/WaylandBoxes.h"
 #include "platform/internal/WindowList.h"
 #include "platform/internal/X11.h"
 #include "platform/internal/X11Boxes.h"
 #include "platform/internal/X11Server.h"
-#include "res/AppIcon.h"
 
 #include <clocale>
 #include <cstdio>
@@ -85,18 +85,13 @@ BOOL InitGtk() {
     return TRUE;
 }
 
-// Every box carries the program's icon, the one its windows have (decoded from the same PNG).
+// Every box carries the program's icon, the one its windows have.
 void SetBoxIcon() {
-    std::size_t nSize = 0;
-    const unsigned char* pbPng = AfxAppIconPng(&nSize);
-    GdkPixbufLoader* pLoader = gdk_pixbuf_loader_new_with_type("png", nullptr);
-    if (!pLoader)
+    GdkPixbuf* pIcon = plat::DecodeAppIcon();
+    if (!pIcon)
         return;
-    const gboolean bWritten = gdk_pixbuf_loader_write(pLoader, pbPng, nSize, nullptr);
-    if (gdk_pixbuf_loader_close(pLoader, nullptr) && bWritten)
-        if (GdkPixbuf* pIcon = gdk_pixbuf_loader_get_pixbuf(pLoader))
-            gtk_window_set_default_icon(pIcon);
-    g_object_unref(pLoader);
+    gtk_window_set_default_icon(pIcon);
+    g_object_unref(pIcon);
 }
 
 // GTK is set up on the first box that is really shown, on the window system of the program's
@@ -118,7 +113,7 @@ BOOL OpenDisplay() {
             const std::string strAsked = bAsked ? pszAsked : "";
             unsetenv("GDK_BACKEND");
             if (InitGtk()) {
-                plat::WatchBoxDisplay();
+                plat::wayland::WatchBoxes();
                 SetBoxIcon();
                 state = GTK_OPEN;
             }
@@ -191,7 +186,7 @@ gboolean OnFocusChange(GtkWidget*, GdkEventFocus* pEvent, gpointer pData) {
     const BOOL bGained = pEvent->in != 0;
     if (pState->m_bFocused != bGained) {
         pState->m_bFocused = bGained;
-        plat::BoxFocusChanged(bGained);
+        plat::OnBoxFocusChanged(bGained);
     }
     return FALSE;
 }
@@ -333,7 +328,7 @@ void IterateGtk(int nTimeoutMs) {
     if (bReady)
         while (g_main_context_iteration(pContext, FALSE)) {
         }
-    plat::BoxEventsRead();
+    plat::OnBoxEventsRead();
 }
 
 // The box's own loop, a round at a time: the thread's messages and due timer ticks (the owner's
@@ -364,7 +359,7 @@ int RunDialog(HWND hOwner, const std::string& text, const std::string& caption, 
 
     g_signal_handlers_disconnect_by_data(pDialog, &state);
     if (state.m_bFocused)
-        plat::FocusedBoxClosed();
+        plat::OnFocusedBoxClosed();
     gtk_widget_destroy(pDialog);
     gdk_display_flush(gdk_display_get_default());
     return state.m_nResponse;

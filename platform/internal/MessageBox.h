@@ -14,7 +14,7 @@ namespace plat {
 // program draws into another program's window, the caption and text go to standard error and
 // the box answers the same way; where GTK cannot open the display that the program's windows are
 // on, that is said once before. A test's box hook (platform/Seams.h) answers instead where one
-// is installed. While nobody is at the controls (internal/Unattended.h) a box owned by a window
+// is installed. While nobody is at the controls (internal/UnattendedFlag.h) a box owned by a window
 // is not shown: it answers at once with its default button.
 int ShowMessageBox(HWND hOwner, LPCSTR lpszText, LPCSTR lpszCaption, UINT nType);
 

@@ -1,11 +1,11 @@
 #include "platform/internal/MessagePump.h"
 
 #include "platform/internal/Activation.h"
-#include "platform/internal/Clock.h"
+#include "platform/internal/ClockSource.h"
 #include "platform/internal/CloseRequest.h"
 #include "platform/internal/EventWait.h"
 #include "platform/internal/Events.h"
-#include "platform/internal/HostWindow.h"
+#include "platform/internal/HostWindowWrap.h"
 #include "platform/internal/MessageQueue.h"
 #include "platform/internal/OpenBoxes.h"
 #include "platform/internal/ProcessEnd.h"
@@ -71,7 +71,7 @@ void plat::CollectEvents() {
     if (CloseRequested())
         TakeCloseRequest();
     TranslateEvents();
-    WindowEventsRead();
+    OnWindowEventsRead();
 }
 
 BOOL plat::NextMessage(MSG* pMsg, BOOL bRemove) {

@@ -1,7 +1,7 @@
 #include "platform/internal/Video.h"
 
 #include "platform/internal/DisplayKind.h"
-#include "platform/internal/ErrorText.h"
+#include "platform/internal/LastError.h"
 #include "platform/internal/X11.h"
 #include "platform/internal/X11Server.h"
 
@@ -63,4 +63,8 @@ void plat::RequestPixelFormat() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+}
+
+const char* plat::VideoDriverName() {
+    return SDL_GetCurrentVideoDriver();
 }

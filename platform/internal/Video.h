@@ -11,5 +11,7 @@ BOOL OpenVideo();
 // Asks SDL for the program's pixel format for the windows made from now on: RGBA with 8 bits
 // per colour, a depth buffer of at least 16 bits, double buffering, a compatibility context.
 void RequestPixelFormat();
+// The name of the video driver that SDL opened; the video is open.
+const char* VideoDriverName();
 
 } // namespace plat

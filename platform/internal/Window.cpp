@@ -2,14 +2,14 @@
 
 #include "platform/internal/DeviceContexts.h"
 #include "platform/internal/DisplayKind.h"
-#include "platform/internal/ErrorText.h"
 #include "platform/internal/FullScreen.h"
 #include "platform/internal/Gbk.h"
-#include "platform/internal/HostWindow.h"
+#include "platform/internal/HostWindowWrap.h"
+#include "platform/internal/IconImage.h"
+#include "platform/internal/LastError.h"
 #include "platform/internal/Video.h"
 #include "platform/internal/WindowList.h"
 #include "platform/internal/X11.h"
-#include "res/AppIcon.h"
 
 #include <SDL.h>
 #include <cstring>
@@ -31,18 +31,13 @@ BOOL OnCompositor() {
     return pszOutput && std::strncmp(pszOutput, "XWAYLAND", 8) == 0;
 }
 
-// The window's icon, decoded from the application's PNG image (gdk-pixbuf comes with GTK).
+// The window's icon, as SDL takes it.
 SDL_Surface* LoadIcon() {
-    std::size_t nSize = 0;
-    const unsigned char* pbPng = AfxAppIconPng(&nSize);
-    GdkPixbufLoader* pLoader = gdk_pixbuf_loader_new_with_type("png", nullptr);
-    if (!pLoader)
+    GdkPixbuf* pPixbuf = plat::DecodeAppIcon();
+    if (!pPixbuf)
         return nullptr;
-    const gboolean bWritten = gdk_pixbuf_loader_write(pLoader, pbPng, nSize, nullptr);
-    const gboolean bDecoded = gdk_pixbuf_loader_close(pLoader, nullptr) && bWritten;
-    GdkPixbuf* pPixbuf = bDecoded ? gdk_pixbuf_loader_get_pixbuf(pLoader) : nullptr;
     SDL_Surface* pIcon = nullptr;
-    if (pPixbuf && gdk_pixbuf_get_n_channels(pPixbuf) == 4) {
+    if (gdk_pixbuf_get_n_channels(pPixbuf) == 4) {
         const int w = gdk_pixbuf_get_width(pPixbuf), h = gdk_pixbuf_get_height(pPixbuf);
         pIcon = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         if (pIcon)
@@ -50,7 +45,7 @@ SDL_Surface* LoadIcon() {
                               gdk_pixbuf_get_rowstride(pPixbuf), SDL_PIXELFORMAT_RGBA32,
                               pIcon->pixels, pIcon->pitch);
     }
-    g_object_unref(pLoader);
+    g_object_unref(pPixbuf);
     return pIcon;
 }
 
@@ -135,6 +130,21 @@ void plat::FreeWindowObject(HWND hWnd) {
     ForgetWindowDcs(hWnd->pWindow);
     SDL_DestroyWindow(hWnd->pWindow);
     delete hWnd;
+}
+
+void plat::ShowWindowObject(HWND hWnd) {
+    if (IsHostWindow(hWnd->pWindow))
+        return;
+    SDL_ShowWindow(hWnd->pWindow);
+    SDL_RaiseWindow(hWnd->pWindow);
+}
+
+void plat::HideWindowObject(HWND hWnd) {
+    SDL_HideWindow(hWnd->pWindow);
+}
+
+void plat::GetClientSize(HWND hWnd, int* pcx, int* pcy) {
+    SDL_GetWindowSize(hWnd->pWindow, pcx, pcy);
 }
 
 HWND plat::WindowFromId(std::uint32_t nWindowId) {

@@ -16,6 +16,12 @@ HWND CreateWindowObject(LPCSTR lpszTitle, int x, int y, int cx, int cy, DWORD dw
                         WNDPROC pfnWndProc);
 // Destroys the SDL window and frees the handle.
 void FreeWindowObject(HWND hWnd);
+// Shows the window on top of the others, or hides it. Another program's window is shown and
+// stacked as that program wants: showing it does nothing.
+void ShowWindowObject(HWND hWnd);
+void HideWindowObject(HWND hWnd);
+// The size of the window's client area, in pixels.
+void GetClientSize(HWND hWnd, int* pcx, int* pcy);
 // The window of an SDL window id, or null.
 HWND WindowFromId(std::uint32_t nWindowId);
 

@@ -1,15 +1,11 @@
 #include "platform/internal/WindowConnection.h"
 
-#include "platform/internal/WindowList.h"
+#include "platform/internal/Wayland.h"
 #include "platform/internal/X11.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 #include <ctime>
 #include <poll.h>
-#if defined(SDL_VIDEO_DRIVER_WAYLAND)
-#include <wayland-client.h>
-#endif
 
 namespace {
 // The longest time SDL is left without reading the connection, in ms.
@@ -23,29 +19,10 @@ struct CWindowConnectionState {
 };
 CWindowConnectionState g_connection;
 
-#if defined(SDL_VIDEO_DRIVER_WAYLAND)
-// SDL's connection to the compositor, behind the program's windows; null elsewhere.
-wl_display* WaylandDisplay() {
-    for (HWND hWnd : plat::Windows()) {
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
-        if (SDL_GetWindowWMInfo(hWnd->pWindow, &info) && info.subsystem == SDL_SYSWM_WAYLAND)
-            return info.info.wl.display;
-    }
-    return nullptr;
-}
-#endif
-
 // The descriptor of the windows' connection, or -1 where it cannot be watched.
 int WatchedFd() {
     const int fd = plat::x11::ConnectionFd();
-    if (fd >= 0)
-        return fd;
-#if defined(SDL_VIDEO_DRIVER_WAYLAND)
-    if (wl_display* pWayland = WaylandDisplay())
-        return wl_display_get_fd(pWayland);
-#endif
-    return -1;
+    return fd >= 0 ? fd : plat::wayland::ConnectionFd();
 }
 } // namespace
 
@@ -62,13 +39,13 @@ BOOL plat::WindowEventsMayWait() {
     return poll(&pending, 1, 0) > 0;
 }
 
-void plat::WindowEventsPumped() {
+void plat::OnWindowEventsPumped() {
     g_connection.m_nLastPumpMs = SDL_GetTicks64();
     g_connection.m_bPumped = TRUE;
     g_connection.m_bReadByOthers = FALSE;
 }
 
-void plat::WindowConnectionRead() {
+void plat::OnWindowConnectionRead() {
     g_connection.m_bReadByOthers = TRUE;
 }
 

@@ -15,9 +15,9 @@ namespace plat {
 // connection cannot be watched (another driver).
 BOOL WindowEventsMayWait();
 // SDL has just read the connection.
-void WindowEventsPumped();
+void OnWindowEventsPumped();
 // Another reader (OpenGL's buffer swap) has just used the connection.
-void WindowConnectionRead();
+void OnWindowConnectionRead();
 // Sleeps up to dwMicroseconds, until the windows' connection has data or fdWake (-1: none)
 // becomes readable. FALSE, without sleeping, where the connection cannot be watched.
 BOOL SleepOnWindowConnection(DWORD dwMicroseconds, int fdWake);

@@ -3,8 +3,8 @@
 
 #include "platform/internal/CloseRequest.h"
 #include "platform/internal/DisplayLost.h"
-#include "platform/internal/ErrorText.h"
-#include "platform/internal/HostWindow.h"
+#include "platform/internal/HostWindowWrap.h"
+#include "platform/internal/LastError.h"
 #include "platform/internal/WindowList.h"
 #include "platform/internal/X11Layout.h"
 #include "platform/internal/X11ModeGuardian.h"
@@ -234,7 +234,7 @@ void plat::x11::WatchWindows() {
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
-void plat::x11::WindowSystemEvent(const SDL_SysWMmsg* pMsg) {
+void plat::x11::OnWindowSystemEvent(const SDL_SysWMmsg* pMsg) {
     if (pMsg->subsystem != SDL_SYSWM_X11)
         return;
     const XEvent& e = pMsg->msg.x11.event;

@@ -63,7 +63,7 @@ BOOL DisplayAnswers(DWORD dwMilliseconds);
 // only as a window-system event), and X errors about it are ignored from then on.
 void WatchWindows();
 // An X event that SDL hands on as it is (SDL_SYSWMEVENT).
-void WindowSystemEvent(const SDL_SysWMmsg* pMsg);
+void OnWindowSystemEvent(const SDL_SysWMmsg* pMsg);
 
 } // namespace x11
 } // namespace plat

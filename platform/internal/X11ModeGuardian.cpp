@@ -1,7 +1,7 @@
 #include "platform/internal/X11ModeGuardian.h"
 
 #include "platform/internal/DisplayKind.h"
-#include "platform/internal/Report.h"
+#include "platform/internal/StderrLines.h"
 #include "platform/internal/X11Layout.h"
 
 #include <X11/Xlib.h>

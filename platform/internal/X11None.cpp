@@ -35,7 +35,7 @@ BOOL plat::x11::DisplayAnswers(DWORD) {
 
 void plat::x11::WatchWindows() {}
 
-void plat::x11::WindowSystemEvent(const SDL_SysWMmsg*) {}
+void plat::x11::OnWindowSystemEvent(const SDL_SysWMmsg*) {}
 
 void plat::x11::WatchBoxes() {}
 

@@ -213,12 +213,12 @@ TEST(MessageBoxTest, ActivationFollowsTheFocusThroughBoxes) {
                 plat::PumpModal(hOwner);
                 for (const char* p = round.pszBox; *p; ++p) {
                     bBoxFocused = *p == 'B';
-                    plat::BoxFocusChanged(bBoxFocused);
+                    plat::OnBoxFocusChanged(bBoxFocused);
                 }
-                plat::BoxEventsRead();
+                plat::OnBoxEventsRead();
             }
             if (bBoxFocused)
-                plat::FocusedBoxClosed();
+                plat::OnFocusedBoxClosed();
             return IDOK;
         });
         pFrame->MessageBox("help", nullptr, MB_OK);

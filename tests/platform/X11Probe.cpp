@@ -16,7 +16,7 @@
 #include "platform/ErrorText.h"
 #include "platform/FrameWnd.h"
 #include "platform/WinApp.h"
-#include "platform/internal/ErrorText.h"
+#include "platform/internal/LastError.h"
 #include "platform/internal/MessagePump.h"
 #include "platform/internal/WindowList.h"
 #include "platform/internal/X11.h"

@@ -2,8 +2,10 @@
 # The platform's layering, as its files' names and includes show it:
 #   check_layers.sh PLATFORM_DIR
 # - the plumbing (internal/) includes of the surface only WinTypes.h and Seams.h;
-# - every .cpp has a header of its name beside it, but X11None.cpp, which defines what the four
-#   X11 headers declare in a build without X11;
+# - the surface includes no header of the window system's libraries (SDL, GTK, GDK, X11,
+#   Wayland): it speaks to them through the plumbing only;
+# - every .cpp has a header of its name beside it, but X11None.cpp and WaylandNone.cpp, which
+#   define what the X11 and the Wayland headers declare in a build without them;
 # - no two units depend on each other, directly or through others, where a unit is a header with
 #   the .cpp of its name and depends on every platform header that either of them includes.
 # Each fault is named on standard error; the exit code is 1 when there is any.
@@ -30,8 +32,14 @@ for f in internal/*.h internal/*.cpp; do
   done
 done
 
+for f in *.h *.cpp; do
+  for inc in $(sed -n 's,^#include <\(\(SDL\|gtk/\|gdk/\|X11/\|wayland-\)[^>]*\)>.*,\1,p' "$f"); do
+    fail "$f is surface but includes <$inc>"
+  done
+done
+
 for f in *.cpp internal/*.cpp; do
-  [ "$f" = internal/X11None.cpp ] && continue
+  case "$f" in internal/X11None.cpp | internal/WaylandNone.cpp) continue ;; esac
   [ -f "${f%.cpp}.h" ] || fail "$f has no header of its name"
 done
 

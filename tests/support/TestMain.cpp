@@ -5,11 +5,11 @@
 #include "platform/Seams.h"
 #include "platform/internal/Activation.h"
 #include "platform/internal/CloseRequest.h"
-#include "platform/internal/ErrorText.h"
+#include "platform/internal/LastError.h"
 #include "platform/internal/MessagePump.h"
 #include "platform/internal/MessageQueue.h"
 #include "platform/internal/TimerPump.h"
-#include "platform/internal/Unattended.h"
+#include "platform/internal/UnattendedFlag.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/internal/Unattended.h"
+#include "platform/internal/UnattendedFlag.h"
 
 namespace {
 struct CUnattendedState {

@@ -1,4 +1,4 @@
-#include "platform/internal/Report.h"
+#include "platform/internal/StderrLines.h"
 
 #include "platform/WinTypes.h"
 #include "res/Version.h"

@@ -1,4 +1,4 @@
-#include "platform/internal/ErrorText.h"
+#include "platform/internal/LastError.h"
 
 #include <cstdio>
 

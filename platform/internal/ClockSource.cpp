@@ -1,4 +1,4 @@
-#include "platform/internal/Clock.h"
+#include "platform/internal/ClockSource.h"
 
 #include "platform/Seams.h"
 

@@ -1,7 +1,7 @@
-#include "platform/internal/HostWindow.h"
+#include "platform/internal/HostWindowWrap.h"
 
 #include "platform/internal/DisplayKind.h"
-#include "platform/internal/ErrorText.h"
+#include "platform/internal/LastError.h"
 #include "platform/internal/ProcessEnd.h"
 #include "platform/internal/X11Host.h"
 

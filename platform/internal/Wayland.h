@@ -1,0 +1,14 @@
+// What SDL does not wrap of a Wayland compositor, on SDL's own connection: its descriptor.
+// WaylandBoxes.h is the boxes' side. In a build without Wayland (WaylandNone.cpp), or where the
+// program's windows are not on a compositor, every answer says so (-1).
+#pragma once
+
+namespace plat {
+namespace wayland {
+
+// The descriptor of the connection to the compositor behind the program's windows, or -1 where
+// there is none.
+int ConnectionFd();
+
+} // namespace wayland
+} // namespace plat
