@@ -41,16 +41,3 @@ expect_at_most() {
         e2e_fail "$1: got '$2', want at most $3"
     fi
 }
-
-# Takes screenshots into $2 for up to $1 seconds until the command that follows succeeds on the
-# latest one; false when it never did (the last screenshot stays for the checks).
-wait_for_picture() {
-    local timeout=$1 shot=$2
-    shift 2
-    for _ in $(seq $((timeout * 5))); do
-        e2e_screenshot "$shot"
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
-}

@@ -27,7 +27,7 @@ started() {
     [ "$(count_pixels "$E2E_WORK/after.png" 1024x768+0+0 "$red")" -ge 300 ] &&
         [ "$(count_pixels "$E2E_WORK/after.png" "$signature" "$white")" -le 50 ]
 }
-wait_for_picture 15 "$E2E_WORK/after.png" started
+e2e_wait_for_picture 15 "$E2E_WORK/after.png" started
 expect_at_most "signature text after the click" \
     "$(count_pixels "$E2E_WORK/after.png" "$signature" "$white")" 50
 expect_at_least "red strut tips after the click" \

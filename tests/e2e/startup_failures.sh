@@ -40,17 +40,11 @@ expect_setup_failure() {
 # Starts the program windowed, answers the start hint, waits for a drawn frame and ends it with
 # Escape: exit code 0.
 expect_runs() {
-    local what=$1 main shot
+    local what=$1 main
     e2e_start "$program" --windowed
     e2e_dismiss_box "start hint ($what)"
     if main=$(e2e_wait_main "$E2E_PID" 30); then
-        shot="$E2E_WORK/$what.png"
-        for _ in $(seq 100); do
-            e2e_screenshot "$shot"
-            [ "$(convert "$shot" -format '%[fx:maxima.r>0.5]' info:)" = 1 ] && break
-            sleep 0.2
-        done
-        e2e_expect_eq "$what: a frame is drawn" "$(convert "$shot" -format '%[fx:maxima.r>0.5]' info:)" 1
+        e2e_wait_for_frame "$what" 20
         e2e_key "$main" Escape
     else
         e2e_fail "$what: no main window"
