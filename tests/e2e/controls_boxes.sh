@@ -78,15 +78,15 @@ if box=$(e2e_wait_dialog "$E2E_PID" 20); then
     e2e_pass "box shown by Z"
     e2e_expect_eq "Z box caption" "$(e2e_title "$box")" "RadarScene"
     e2e_key "$box" Return
-    scope_shown() { [ "$(count_pixels "$E2E_WORK/four.png" "$scope" "$violet")" -ge 2000 ]; }
+    scope_shown() { [ "$(e2e_count_pixels "$E2E_WORK/four.png" "$scope" "$violet")" -ge 2000 ]; }
     e2e_wait_for_picture 10 "$E2E_WORK/four.png" scope_shown
     expect_at_least "scope in the four-view layout" \
-        "$(count_pixels "$E2E_WORK/four.png" "$scope" "$violet")" 2000
+        "$(e2e_count_pixels "$E2E_WORK/four.png" "$scope" "$violet")" 2000
     e2e_key "$E2E_MAIN" x
-    scope_gone() { [ "$(count_pixels "$E2E_WORK/single.png" "$scope" "$violet")" -eq 0 ]; }
+    scope_gone() { [ "$(e2e_count_pixels "$E2E_WORK/single.png" "$scope" "$violet")" -eq 0 ]; }
     e2e_wait_for_picture 10 "$E2E_WORK/single.png" scope_gone
     expect_at_most "no scope in the single view" \
-        "$(count_pixels "$E2E_WORK/single.png" "$scope" "$violet")" 0
+        "$(e2e_count_pixels "$E2E_WORK/single.png" "$scope" "$violet")" 0
 else
     e2e_fail "no box after Z"
 fi

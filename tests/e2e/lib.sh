@@ -369,6 +369,12 @@ e2e_wait_frames() {
     done
 }
 
+# Number of pixels of image $1 inside the area $2 (WxH+X+Y) for which the ImageMagick -fx
+# expression $3 (r, g, b from 0 to 1) holds.
+e2e_count_pixels() {
+    convert "$1" -crop "$2" +repage -fx "$3" -format '%[fx:round(mean*w*h)]' info:
+}
+
 # The colour of one pixel of an image as "r,g,b" (0 to 255).
 e2e_pixel() {
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
