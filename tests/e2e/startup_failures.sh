@@ -42,7 +42,7 @@ expect_setup_failure() {
 expect_runs() {
     local what=$1 main
     e2e_start "$program" --windowed
-    e2e_dismiss_box "start hint ($what)"
+    [ "$what" = "no fonts" ] || e2e_dismiss_box "start hint ($what)"
     if main=$(e2e_wait_main "$E2E_PID" 30); then
         e2e_wait_for_frame "$what" 20
         e2e_key "$main" Escape
@@ -65,13 +65,16 @@ e2e_start_display 1024x768
 LIBGL_DRIVERS_PATH=/nonexistent expect_setup_failure "no driver" \
     "Can't Create A GL Rendering Context."
 
-# No fonts at all: one warning, and the program runs without its signature.
+# No fonts at all: one warning, and the program runs without its signature; a box's
+# text, which no font can set, goes to standard error, as where no box can be shown.
 cat >"$E2E_WORK/no-fonts.conf" <<'EOF'
 <?xml version="1.0"?>
 <fontconfig><cachedir>/nonexistent</cachedir></fontconfig>
 EOF
 FONTCONFIG_FILE="$E2E_WORK/no-fonts.conf" expect_runs "no fonts"
 e2e_expect_eq "no fonts: one warning" "$(grep -c 'no font found' "$E2E_WORK/err")" 1
+e2e_expect_eq "no fonts: the start hint's text on standard error" \
+    "$(grep -c '^radarscene: .*: 请鼠标' "$E2E_WORK/err")" 1
 
 # A 16-bit screen still has OpenGL visuals, fewer bits to each colour.
 e2e_stop_display
