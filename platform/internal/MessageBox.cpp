@@ -124,6 +124,21 @@ BOOL OpenDisplay() {
     return state == GTK_OPEN;
 }
 
+// Whether there is a font to set a box's texts in: with no font installed at all, Pango measures
+// a line of text hundreds of thousands of pixels high, and a box of such lines would be taller
+// than any window may be.
+BOOL HasFont() {
+    PangoContext* pContext = gdk_pango_context_get();
+    PangoFontDescription* pDescription = pango_font_description_from_string("Sans");
+    PangoFont* pFont = pango_context_load_font(pContext, pDescription);
+    pango_font_description_free(pDescription);
+    g_object_unref(pContext);
+    if (!pFont)
+        return FALSE;
+    g_object_unref(pFont);
+    return TRUE;
+}
+
 int ReportOnStandardError(const std::string& text, const std::string& caption, UINT nType) {
     // One space after each colon, whatever space the text begins with.
     const std::size_t nStart = text.find_first_not_of(' ');
@@ -377,8 +392,9 @@ int plat::ShowMessageBox(HWND hOwner, LPCSTR lpszText, LPCSTR lpszCaption, UINT 
     // A copy, so that a hook may replace itself while it answers.
     if (const seam::MessageBoxHook hook = seam::GetMessageBoxHook())
         return hook(hOwner, text, caption, nType);
-    // A program that draws into another program's window shows no box of its own.
-    if (HostWindow() || !OpenDisplay())
+    // A program that draws into another program's window shows no box of its own; where no box
+    // can be shown, or no font can set it, its text goes to standard error.
+    if (HostWindow() || !OpenDisplay() || !HasFont())
         return ReportOnStandardError(text, caption, nType);
     return RunDialog(hOwner, text, caption, nType);
 }

@@ -67,13 +67,13 @@ for entry in KILL:"ended without giving the display mode back (killed?); the des
     start_full_screen
     [ -n "$GUARDIAN" ] && e2e_pass "SIG$signal: a guardian runs ($GUARDIAN)" ||
         e2e_fail "SIG$signal: no guardian runs"
-    started=$(now_ms)
+    started=$(e2e_now_ms)
     kill -s "$signal" "$E2E_PID"
     for _ in $(seq 200); do
         [ "$(screen_size)" = 1280x1024 ] && break
         sleep 0.02
     done
-    took=$(($(now_ms) - started))
+    took=$(($(e2e_now_ms) - started))
     e2e_expect_eq "SIG$signal: the desktop's size after" "$(screen_size)" 1280x1024
     [ "$took" -le "$limit" ] && e2e_pass "SIG$signal: the desktop's mode back after $took ms" ||
         e2e_fail "SIG$signal: the desktop's mode back after $took ms, want $limit at most"

@@ -78,12 +78,12 @@ expect_at_most "pixels changed while the other application has the focus" \
 xdotool mousemove --window "$E2E_MAIN" 512 384 click 1
 wait_focus "$E2E_MAIN" || e2e_fail "the main window did not get the focus back"
 redrawn() { [ "$(changes "$E2E_WORK/second.png" "$E2E_WORK/again.png")" -ge 1000 ]; }
-wait_for_picture 10 "$E2E_WORK/again.png" redrawn
+e2e_wait_for_picture 10 "$E2E_WORK/again.png" redrawn
 expect_at_least "pixels changed once the main window has the focus again" \
     "$(changes "$E2E_WORK/second.png" "$E2E_WORK/again.png")" 1000
 
 e2e_key "$E2E_MAIN" Escape
 e2e_wait_exit "$E2E_PID"
 e2e_expect_eq "exit code after Escape" "$?" 0
-expect_clean_stderr "focus"
+e2e_expect_clean_stderr "focus"
 e2e_finish

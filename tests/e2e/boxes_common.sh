@@ -1,18 +1,6 @@
 # Checks shared by the end-to-end tests of boxes, focus and close requests; source it after
 # lib.sh.
 
-# Fails check $1 when the standard error of the program (file $2, $E2E_WORK/err by default)
-# holds a report of a sanitizer, or a critical message or warning of GTK or GLib.
-expect_clean_stderr() {
-    local what=$1 file=${2:-$E2E_WORK/err} lines
-    lines=$(grep -E -- '-(CRITICAL|WARNING) \*\*|Sanitizer|runtime error' "$file")
-    if [ -z "$lines" ]; then
-        e2e_pass "$what: nothing wrong on standard error"
-    else
-        e2e_fail "$what: standard error says: $lines"
-    fi
-}
-
 # The top-level windows of the display that are mapped, one id a line.
 mapped_windows() {
     local id
@@ -30,5 +18,5 @@ expect_signal_ends() {
     e2e_wait_exit "$E2E_PID" 30
     e2e_expect_eq "$name: exit status" "$?" $((128 + $(kill -l "$1")))
     e2e_expect_eq "$name: windows left" "$(mapped_windows)" ""
-    expect_clean_stderr "$name"
+    e2e_expect_clean_stderr "$name"
 }

@@ -41,9 +41,9 @@ help_box_run() {
         e2e_is_viewable "$help" || break
         sleep 0.1
     done
-    gone=$(($(date +%s%N) / 1000000))
+    gone=$(e2e_now_ms)
     e2e_wait_frames "$E2E_MAIN" || e2e_fail "no frames drawn after the help box"
-    took=$(($(date +%s%N) / 1000000 - gone))
+    took=$(($(e2e_now_ms) - gone))
     cp "$E2E_WORK/frame.png" "$E2E_WORK/after.png"
     e2e_key "$E2E_MAIN" Escape 2>/dev/null
     e2e_wait_exit "$E2E_PID"
@@ -78,15 +78,15 @@ if box=$(e2e_wait_dialog "$E2E_PID" 20); then
     e2e_pass "box shown by Z"
     e2e_expect_eq "Z box caption" "$(e2e_title "$box")" "RadarScene"
     e2e_key "$box" Return
-    scope_shown() { [ "$(count_pixels "$E2E_WORK/four.png" "$scope" "$violet")" -ge 2000 ]; }
-    wait_for_picture 10 "$E2E_WORK/four.png" scope_shown
+    scope_shown() { [ "$(e2e_count_pixels "$E2E_WORK/four.png" "$scope" "$violet")" -ge 2000 ]; }
+    e2e_wait_for_picture 10 "$E2E_WORK/four.png" scope_shown
     expect_at_least "scope in the four-view layout" \
-        "$(count_pixels "$E2E_WORK/four.png" "$scope" "$violet")" 2000
+        "$(e2e_count_pixels "$E2E_WORK/four.png" "$scope" "$violet")" 2000
     e2e_key "$E2E_MAIN" x
-    scope_gone() { [ "$(count_pixels "$E2E_WORK/single.png" "$scope" "$violet")" -eq 0 ]; }
-    wait_for_picture 10 "$E2E_WORK/single.png" scope_gone
+    scope_gone() { [ "$(e2e_count_pixels "$E2E_WORK/single.png" "$scope" "$violet")" -eq 0 ]; }
+    e2e_wait_for_picture 10 "$E2E_WORK/single.png" scope_gone
     expect_at_most "no scope in the single view" \
-        "$(count_pixels "$E2E_WORK/single.png" "$scope" "$violet")" 0
+        "$(e2e_count_pixels "$E2E_WORK/single.png" "$scope" "$violet")" 0
 else
     e2e_fail "no box after Z"
 fi

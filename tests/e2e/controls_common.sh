@@ -11,12 +11,6 @@ controls_start() {
     e2e_wait_frames "$E2E_MAIN" || { e2e_fail "no frames drawn in the main window"; e2e_finish; }
 }
 
-# Number of pixels of image $1 inside the area $2 (WxH+X+Y) for which the ImageMagick -fx
-# expression $3 (r, g, b from 0 to 1) holds.
-count_pixels() {
-    convert "$1" -crop "$2" +repage -fx "$3" -format '%[fx:round(mean*w*h)]' info:
-}
-
 # Number of pixels that differ by more than a little between images $1 and $2 in area $3.
 changed_pixels() {
     local out
@@ -40,17 +34,4 @@ expect_at_most() {
     else
         e2e_fail "$1: got '$2', want at most $3"
     fi
-}
-
-# Takes screenshots into $2 for up to $1 seconds until the command that follows succeeds on the
-# latest one; false when it never did (the last screenshot stays for the checks).
-wait_for_picture() {
-    local timeout=$1 shot=$2
-    shift 2
-    for _ in $(seq $((timeout * 5))); do
-        e2e_screenshot "$shot"
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
 }

@@ -12,7 +12,7 @@ shot="$E2E_WORK/shot.png"
 
 e2e_start "$program" --demo --windowed
 main=$(e2e_wait_main "$E2E_PID" 20) || { e2e_fail "no main window"; e2e_finish; }
-started_ms=$(now_ms)
+started_ms=$(e2e_now_ms)
 # The tour's click starts the radar at 4 s; then a key of the user's, one the scene ignores.
 for _ in $(seq 100); do
     import -window "$main" "$shot" 2>/dev/null && stage_started "$shot" && break
@@ -21,7 +21,7 @@ done
 stage_started "$shot" && e2e_pass "the tour started the radar" ||
     e2e_fail "the tour did not start the radar"
 e2e_key "$main" b
-handed_ms=$(now_ms)
+handed_ms=$(e2e_now_ms)
 
 # Frames go on being drawn: the dish turns between two screenshots.
 import -window "$main" "$E2E_WORK/a.png"
@@ -31,7 +31,7 @@ changed=$(compare -metric AE -fuzz 5% "$E2E_WORK/a.png" "$E2E_WORK/b.png" null: 
 [ "${changed%% *}" -gt 500 ] 2>/dev/null && e2e_pass "frames are drawn ($changed pixels changed)" ||
     e2e_fail "no frames drawn after the key ($changed pixels changed)"
 # The tour would have walked, turned and opened the four views by 30 s.
-while [ $(($(now_ms) - started_ms)) -lt 30000 ]; do
+while [ $(($(e2e_now_ms) - started_ms)) -lt 30000 ]; do
     [ -n "$(e2e_windows "$E2E_PID" DIALOG)" ] && break
     sleep 0.5
 done

@@ -72,13 +72,8 @@ e2e_expect_eq "exit code after Escape" "$?" 0
 # --root in the screen's own window, at the picture's size: the start screen without the line.
 root_window=$(xwininfo -root | awk '/Window id:/ {print $4}')
 e2e_start env XSCREENSAVER_WINDOW="$root_window" "$program" --root
-for _ in $(seq 100); do
-    e2e_screenshot "$E2E_WORK/root.png"
-    stage_signature "$E2E_WORK/root.png" && break
-    sleep 0.2
-done
-stage_signature "$E2E_WORK/root.png" && e2e_pass "--root shows the start screen" ||
-    e2e_fail "--root shows no start screen"
+e2e_wait_for_picture 20 "$E2E_WORK/root.png" stage_signature "$E2E_WORK/root.png" &&
+    e2e_pass "--root shows the start screen" || e2e_fail "--root shows no start screen"
 e2e_expect_eq "no line in --root" "$(grey_count "$E2E_WORK/root.png" "$below")" 0
 kill -TERM "$E2E_PID"
 e2e_wait_exit "$E2E_PID"

@@ -11,7 +11,7 @@ e2e_start_display 1024x768
 
 e2e_start "$program" --demo --windowed
 main=$(e2e_wait_main "$E2E_PID" 20) || { e2e_fail "no main window"; e2e_finish; }
-started_ms=$(now_ms)
+started_ms=$(e2e_now_ms)
 
 # The stages in their order, each looked for in the screenshots after the one before it. The
 # tour takes about a minute at 90 frames a second; the closing sequence's heavy frames take
@@ -21,7 +21,7 @@ names=("the start screen" "the radar started" "the four views with the scope" "t
     "the closing sequence" "the start screen again")
 stage=0
 shot="$E2E_WORK/shot.png"
-while [ "$stage" -lt "${#stages[@]}" ] && [ $(($(now_ms) - started_ms)) -lt 240000 ]; do
+while [ "$stage" -lt "${#stages[@]}" ] && [ $(($(e2e_now_ms) - started_ms)) -lt 240000 ]; do
     is_running "$E2E_PID" || break
     box=$(e2e_windows "$E2E_PID" DIALOG)
     if [ -n "$box" ]; then
@@ -30,7 +30,7 @@ while [ "$stage" -lt "${#stages[@]}" ] && [ $(($(now_ms) - started_ms)) -lt 2400
     fi
     import -window "$main" "$shot" 2>/dev/null || continue
     if "stage_${stages[stage]}" "$shot"; then
-        e2e_pass "${names[stage]} after $((($(now_ms) - started_ms) / 1000)) s"
+        e2e_pass "${names[stage]} after $((($(e2e_now_ms) - started_ms) / 1000)) s"
         cp "$shot" "$E2E_WORK/stage-$stage.png"
         stage=$((stage + 1))
     fi

@@ -32,9 +32,7 @@ desk_skip() {
 # Ends the test when the desktop of pid $1, named $2, has ended; its log is $E2E_WORK/$3.
 desk_check_running() {
     e2e_is_child "$1" && return 0
-    echo "FAIL ($E2E_NAME): $2 did not start"
-    cat "$E2E_WORK/$3"
-    exit 1
+    e2e_give_up "$2 did not start" "$E2E_WORK/$3"
 }
 
 # Has the desktop of pid $1 ended before everything else the test started, the X server it is

@@ -10,15 +10,6 @@ source "$(dirname "$0")/controls_common.sh"
 source "$(dirname "$0")/input_common.sh"
 program=$1
 
-# Whether screenshot $1 shows a drawn frame (the scene has red in it).
-frame_drawn() { [ "$(convert "$1" -format '%[fx:maxima.r>0.5]' info:)" = 1 ]; }
-
-# Waits until the screen shows a drawn frame; $1 names the moment.
-wait_for_frame() {
-    local shot=$E2E_WORK/frame.png
-    wait_for_picture 30 "$shot" frame_drawn "$shot" || e2e_fail "$1: no frame drawn"
-}
-
 # Starts a server and brings the program to the moment $1, where it waits.
 bring_to() {
     local box
@@ -26,25 +17,25 @@ bring_to() {
     case $1 in
     drawing)
         controls_start "$program"
-        wait_for_frame "$1"
+        e2e_wait_for_frame "$1"
         ;;
     fullscreen)
         e2e_start "$program" --fullscreen
         e2e_dismiss_box "start hint ($1)"
         e2e_wait_main "$E2E_PID" 30 >/dev/null || e2e_fail "$1: no main window"
-        wait_for_frame "$1"
+        e2e_wait_for_frame "$1"
         ;;
     question) e2e_start "$program" ;;
     hint) e2e_start "$program" --windowed ;;
     help)
         controls_start "$program"
-        wait_for_frame "$1"
+        e2e_wait_for_frame "$1"
         e2e_key "$E2E_MAIN" F1
         ;;
     inactive)
         wm_start
         controls_start "$program"
-        wait_for_frame "$1"
+        e2e_wait_for_frame "$1"
         wm_focus_other_client
         e2e_expect_eq "$1: another client has the focus" "$(xdotool getwindowfocus)" "$WM_OTHER"
         ;;

@@ -7,12 +7,8 @@
 # the connection of its help box killed. Each ends with exit code 0 and the screen at 1280x1024.
 #   display_mode_restored.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/controls_common.sh"
 source "$(dirname "$0")/xorg_common.sh"
 program=$1
-
-# Whether screenshot $1 shows a drawn frame (the scene has red in it).
-frame_drawn() { [ "$(convert "$1" -format '%[fx:maxima.r>0.5]' info:)" = 1 ]; }
 
 xorg_start
 for how in "window destroyed" "connection killed" "box's connection killed"; do
@@ -27,8 +23,7 @@ for how in "window destroyed" "connection killed" "box's connection killed"; do
     "connection killed") xdotool windowkill "$main" ;;
     "box's connection killed")
         # The window takes keys once it draws.
-        wait_for_picture 30 "$E2E_WORK/frame.png" frame_drawn "$E2E_WORK/frame.png" ||
-            e2e_fail "$how: no frame drawn"
+        e2e_wait_for_frame "$how"
         e2e_key "$main" F1
         if help=$(e2e_wait_dialog "$E2E_PID" 30); then
             xdotool windowkill "$help"

@@ -17,27 +17,6 @@ program=$1
 e2e_start_display 1280x720
 shot=$E2E_WORK/shot.png
 
-# Starts the host with a window of 200 x 150 of kind $1; its id is HOST_WINDOW, its pid
-# HOST_PID, and a line written to fd HOST_INPUT is its next command.
-start_host() {
-    rm -f "$E2E_WORK/host.in" "$E2E_WORK/host.out" && mkfifo "$E2E_WORK/host.in"
-    "$E2E_HOST_TOOL" 200 150 "$1" <"$E2E_WORK/host.in" >"$E2E_WORK/host.out" &
-    HOST_PID=$!
-    E2E_PIDS+=("$HOST_PID")
-    exec {HOST_INPUT}>"$E2E_WORK/host.in"
-    for _ in $(seq 100); do
-        HOST_WINDOW=$(cat "$E2E_WORK/host.out")
-        [ -n "$HOST_WINDOW" ] && return 0
-        sleep 0.05
-    done
-    e2e_fail "no host window"
-    e2e_finish
-}
-stop_host() {
-    exec {HOST_INPUT}>&-
-    wait "$HOST_PID" 2>/dev/null
-}
-
 # The lines of file $1 that are not the program's.
 foreign_lines() { grep -v '^radarscene: [^ ]' "$1"; }
 

@@ -59,14 +59,14 @@ for streams in "1 2" "0 1 2"; do
 done
 
 # A parent that ignores SIGCHLD: the display still answers at once.
-start=$(date +%s%N)
+start=$(e2e_now_ms)
 timeout 30 perl -e '$SIG{CHLD} = "IGNORE"; exec @ARGV or die' -- "$program" --info >"$E2E_WORK/info" \
     2>"$E2E_WORK/info.err"
 code=$?
 e2e_expect_eq "SIGCHLD ignored: --info exit code" "$code" 0
 grep -q '^OpenGL renderer: ' "$E2E_WORK/info" ||
     e2e_fail "SIGCHLD ignored: --info printed no renderer: $(cat "$E2E_WORK/info.err")"
-elapsed_ms=$((($(date +%s%N) - start) / 1000000))
+elapsed_ms=$(($(e2e_now_ms) - start))
 [ "$elapsed_ms" -lt 4000 ] || e2e_fail "SIGCHLD ignored: --info took $elapsed_ms ms"
 
 # A low soft limit of descriptors is raised toward the hard one; a hard limit that leaves too few

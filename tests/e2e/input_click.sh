@@ -14,7 +14,7 @@ signature=360x160+640+600 # where the signature stands, in the window
 
 controls_start "$program"
 import -window "$E2E_MAIN" "$E2E_WORK/before.png"
-before=$(count_pixels "$E2E_WORK/before.png" "$signature" "$white")
+before=$(e2e_count_pixels "$E2E_WORK/before.png" "$signature" "$white")
 expect_at_least "signature before the click" "$before" 2000
 
 wm_focus_other_client
@@ -25,7 +25,7 @@ xdotool mousemove --window "$E2E_MAIN" 512 384 click 1
 after=$before
 for _ in $(seq 50); do
     import -window "$E2E_MAIN" "$E2E_WORK/after.png"
-    after=$(count_pixels "$E2E_WORK/after.png" "$signature" "$white")
+    after=$(e2e_count_pixels "$E2E_WORK/after.png" "$signature" "$white")
     [ "$after" -lt $((before / 10)) ] && break
     sleep 0.2
 done
@@ -35,5 +35,5 @@ expect_at_most "signature after the click" "$after" $((before / 10))
 e2e_key "$E2E_MAIN" Escape
 e2e_wait_exit "$E2E_PID"
 e2e_expect_eq "exit code after Escape" "$?" 0
-expect_clean_stderr "nothing wrong on standard error"
+e2e_expect_clean_stderr "click"
 e2e_finish

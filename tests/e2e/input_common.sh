@@ -1,5 +1,5 @@
-# Shared steps of the input end-to-end tests: a window manager where focus matters, another
-# client to hold the focus, and the program's standard error; source it after lib.sh.
+# Shared steps of the input end-to-end tests: a window manager where focus matters and another
+# client to hold the focus; source it after lib.sh.
 
 # Starts openbox on DISPLAY with the system's own configuration (click to focus, new windows
 # focused) and waits until it manages the screen.
@@ -10,9 +10,7 @@ wm_start() {
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.1
     done
-    echo "FAIL ($E2E_NAME): openbox did not start"
-    cat "$E2E_WORK/openbox.log"
-    exit 1
+    e2e_give_up "openbox did not start" "$E2E_WORK/openbox.log"
 }
 
 # Opens a small window of another client (xmessage) in the top-left corner and gives it the
@@ -22,16 +20,4 @@ wm_focus_other_client() {
     E2E_PIDS+=("$!")
     WM_OTHER=$(timeout 10 xdotool search --sync --class xmessage | head -1)
     xdotool windowactivate --sync "$WM_OTHER" 2>/dev/null
-}
-
-# Fails check $1 when the program's standard error has an X error, a GTK critical message or a
-# sanitizer's report.
-expect_clean_stderr() {
-    local pattern='X Error|XIO|BadWindow|BadDrawable|fatal IO|X Window System error'
-    pattern+='|Gtk-CRITICAL|AddressSanitizer|runtime error:'
-    if grep -Eq "$pattern" "$E2E_WORK/err"; then
-        e2e_fail "$1: $(grep -Em3 "$pattern" "$E2E_WORK/err")"
-    else
-        e2e_pass "$1"
-    fi
 }

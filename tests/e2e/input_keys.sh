@@ -71,5 +71,5 @@ done
 e2e_key "$E2E_MAIN" Escape
 e2e_wait_exit "$E2E_PID"
 e2e_expect_eq "exit code after Escape" "$?" 0
-expect_clean_stderr "nothing wrong on standard error"
+e2e_expect_clean_stderr "keys"
 e2e_finish

@@ -80,6 +80,15 @@ e2e_fail() {
 
 e2e_pass() { echo "ok ($E2E_NAME): $*"; }
 
+# Fails the test and ends it at once, where a step the rest needs did not work: $1 says which,
+# the files that follow are its logs.
+e2e_give_up() {
+    e2e_fail "$1"
+    shift
+    [ $# -eq 0 ] || cat "$@"
+    exit 1
+}
+
 # Compares two values; a mismatch fails the check with its description.
 e2e_expect_eq() {
     local what=$1 got=$2 want=$3
@@ -91,18 +100,35 @@ e2e_expect_eq() {
 }
 
 # Lines of a program's standard error that mean a fault, whatever the test checks: reports of
-# AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, and GTK's and GLib's
-# warnings about their misuse.
-E2E_COMPLAINTS='==[0-9]+==(ERROR|WARNING): [A-Za-z]+Sanitizer'
-E2E_COMPLAINTS+='|Sanitizer has encountered a fatal error|runtime error:|Gtk-WARNING|-CRITICAL \*\*'
+# the sanitizers (AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer), GTK's and
+# GLib's warnings and critical messages about their misuse, and errors of the X connection.
+E2E_COMPLAINTS='Sanitizer|runtime error|Gtk-(WARNING|CRITICAL)|-(CRITICAL|WARNING) \*\*'
+E2E_COMPLAINTS+='|X Error|XIO|BadWindow|BadDrawable|fatal IO|X Window System error'
+
+# The complaints in the standard error file $1, one a line.
+e2e_complaints() { grep -aE "$E2E_COMPLAINTS" "$1" 2>/dev/null; }
 
 # Fails the test for each complaint in the standard error file $1 of a program that has ended.
 e2e_check_stderr() {
     local line
     while IFS= read -r line; do
         e2e_fail "standard error ($(basename "$1")): $line"
-    done < <(grep -aE "$E2E_COMPLAINTS" "$1" 2>/dev/null)
+    done < <(e2e_complaints "$1")
 }
+
+# Check $1: the program's standard error (file $2, $E2E_WORK/err by default) holds no complaint.
+e2e_expect_clean_stderr() {
+    local what=$1 lines
+    lines=$(e2e_complaints "${2:-$E2E_WORK/err}")
+    if [ -z "$lines" ]; then
+        e2e_pass "$what: nothing wrong on standard error"
+    else
+        e2e_fail "$what: standard error says: $lines"
+    fi
+}
+
+# Milliseconds since the epoch.
+e2e_now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
 
 e2e_finish() {
     local run err pid
@@ -188,9 +214,7 @@ e2e_start_display() {
     shift
     case "$size" in *x*x*) ;; *) size="${size}x24" ;; esac
     if ! e2e_start_server xvfb.log Xvfb -screen 0 "$size" -nolisten tcp -noreset "$@"; then
-        echo "FAIL ($E2E_NAME): no Xvfb display of :100 to :999 could be started"
-        cat "$E2E_WORK/xvfb.log"
-        exit 1
+        e2e_give_up "no Xvfb display of :100 to :999 could be started" "$E2E_WORK/xvfb.log"
     fi
     E2E_XVFB_PID=$E2E_SERVER_PID
 }
@@ -345,7 +369,41 @@ e2e_wait_frames() {
     done
 }
 
+# Number of pixels of image $1 inside the area $2 (WxH+X+Y) for which the ImageMagick -fx
+# expression $3 (r, g, b from 0 to 1) holds.
+e2e_count_pixels() {
+    convert "$1" -crop "$2" +repage -fx "$3" -format '%[fx:round(mean*w*h)]' info:
+}
+
 # The colour of one pixel of an image as "r,g,b" (0 to 255).
 e2e_pixel() {
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# Takes screenshots of the screen into $2 for up to $1 seconds until the command that follows
+# succeeds on the latest one; false when it never did (the last screenshot stays for the checks).
+e2e_wait_for_picture() {
+    local timeout=$1 shot=$2
+    shift 2
+    for _ in $(seq $((timeout * 5))); do
+        e2e_screenshot "$shot"
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# Whether image $1 shows a drawn frame (the scene has red in it).
+e2e_frame_drawn() { [ "$(convert "$1" -format '%[fx:maxima.r>0.5]' info:)" = 1 ]; }
+
+# Check $1: within $2 seconds (30) the screen, screenshot into $E2E_WORK/screen.png, shows a
+# drawn frame.
+e2e_wait_for_frame() {
+    local shot=$E2E_WORK/screen.png
+    if e2e_wait_for_picture "${2:-30}" "$shot" e2e_frame_drawn "$shot"; then
+        e2e_pass "$1: a frame is drawn"
+    else
+        e2e_fail "$1: no frame drawn"
+        return 1
+    fi
 }

@@ -62,7 +62,7 @@ for entry in "${cases[@]}"; do
     esac
     e2e_wait_exit "$E2E_PID" || e2e_fail "$name: the probe did not end"
     e2e_expect_eq "$name" "$(cat "$E2E_WORK/out")" "answer $expected"
-    expect_clean_stderr "$name"
+    e2e_expect_clean_stderr "$name"
 done
 
 # A box answers to the letters underlined in its buttons in the user's language ("_Ja" and
@@ -84,7 +84,7 @@ for entry in "j|IDYES" "n|IDNO" "y|IDYES"; do
     fi
     e2e_wait_exit "$E2E_PID" || e2e_fail "$name: the probe did not end"
     e2e_expect_eq "$name" "$(cat "$E2E_WORK/out")" "answer $expected"
-    expect_clean_stderr "$name"
+    e2e_expect_clean_stderr "$name"
 done
 
 # GLib watches more descriptors than a box's loop has room for at first: every one of them is
@@ -98,7 +98,7 @@ else
 fi
 e2e_wait_exit "$E2E_PID" || e2e_fail "40 sources: the probe did not end"
 e2e_expect_eq "40 sources" "$(cat "$E2E_WORK/out")" $'source ready\nanswer IDYES'
-expect_clean_stderr "40 sources"
+e2e_expect_clean_stderr "40 sources"
 
 # The window is a modal dialog with the caption passed, or the application's name without one.
 for entry in "|RadarScene" "--caption|Start FullScreen?"; do
@@ -117,7 +117,7 @@ for entry in "|RadarScene" "--caption|Start FullScreen?"; do
         e2e_fail "caption $caption: no dialog window appeared"
     fi
     e2e_wait_exit "$E2E_PID" || e2e_fail "caption $caption: the probe did not end"
-    expect_clean_stderr "caption $caption"
+    e2e_expect_clean_stderr "caption $caption"
 done
 
 # As at the program's start, the frame first owns a box while it is hidden: that box stands
@@ -166,7 +166,7 @@ done
 e2e_expect_eq "nested: what the probe printed besides ticks" \
     "$(grep -vE '^(tick|owner) ' "$E2E_WORK/out" | tr '\n' ' ')" \
     "first IDOK inner IDNO answer IDYES close key 90 destroyed "
-expect_clean_stderr "nested"
+e2e_expect_clean_stderr "nested"
 
 # A box goes with its owner: when the owner's window is destroyed while the box is open (tick
 # 10 destroys it here, as a close request from a signal would), the box closes as dismissed.
@@ -179,7 +179,7 @@ e2e_wait_exit "$E2E_PID" || e2e_fail "destroyed owner: the box did not close by 
 e2e_expect_eq "destroyed owner: what the probe printed besides ticks" \
     "$(grep -vE '^(tick|owner) ' "$E2E_WORK/out" | tr '\n' ' ')" "first IDOK destroyed answer IDNO "
 e2e_expect_eq "destroyed owner: ticks" "$(grep -c '^tick' "$E2E_WORK/out")" 10
-expect_clean_stderr "destroyed owner"
+e2e_expect_clean_stderr "destroyed owner"
 
 # With the hook set no window appears and the hook's answer is returned.
 e2e_start "$probe" --hook

@@ -8,15 +8,10 @@
 source "$(dirname "$0")/lib.sh"
 program=$1
 
-# Counts the pixels of a crop (WxH+X+Y) of an image that satisfy an -fx expression.
-count() {
-    convert "$1" -crop "$2" +repage -fx "$3" -format '%[fx:round(mean*w*h)]' info:
-}
-
 # Expects more than $3 pixels of crop $2 of image $1 to satisfy $4; $5 says what they are.
 expect_more() {
     local n
-    n=$(count "$1" "$2" "$4")
+    n=$(e2e_count_pixels "$1" "$2" "$4")
     [ "$n" -gt "$3" ] && e2e_pass "$n $5 pixels" || e2e_fail "only $n $5 pixels (want > $3)"
 }
 
@@ -25,7 +20,7 @@ expect_more() {
 wait_more() {
     for _ in $(seq 100); do
         import -window "$main" "$1"
-        [ "$(count "$1" "$2" "$4")" -gt "$3" ] && return 0
+        [ "$(e2e_count_pixels "$1" "$2" "$4")" -gt "$3" ] && return 0
         sleep 0.2
     done
     return 1
@@ -52,8 +47,8 @@ import -window "$main" "$E2E_WORK/start.png"
 expect_more "$E2E_WORK/start.png" 100x260+462+400 300 "$white" "white tower"
 expect_more "$E2E_WORK/start.png" 500x340+262+140 1000 "$white" "white dish"
 expect_more "$E2E_WORK/start.png" 400x300+0+468 2000 "$green" "green ground"
-e2e_expect_eq "empty sky" "$(count "$E2E_WORK/start.png" 1024x120+0+0 'r+g+b>0')" 0
-e2e_expect_eq "no red before the start" "$(count "$E2E_WORK/start.png" 1024x768+0+0 "$red")" 0
+e2e_expect_eq "empty sky" "$(e2e_count_pixels "$E2E_WORK/start.png" 1024x120+0+0 'r+g+b>0')" 0
+e2e_expect_eq "no red before the start" "$(e2e_count_pixels "$E2E_WORK/start.png" 1024x768+0+0 "$red")" 0
 e2e_expect_eq "no OpenGL error in the single view" "$(gl_errors)" ""
 
 # Four views: the overview's grid fills the top left; the orthographic view shows the tower
@@ -70,7 +65,7 @@ wait_more "$E2E_WORK/four.png" 512x384+0+0 5000 "$green"
 expect_more "$E2E_WORK/four.png" 512x384+0+0 5000 "$green" "overview grid"
 expect_more "$E2E_WORK/four.png" 80x110+728+590 200 "$white" "orthographic tower"
 e2e_expect_eq "no ground in the top of the orthographic view" \
-    "$(count "$E2E_WORK/four.png" 512x60+512+384 "$green")" 0
+    "$(e2e_count_pixels "$E2E_WORK/four.png" 512x60+512+384 "$green")" 0
 expect_more "$E2E_WORK/four.png" 512x384+512+0 20 'r+g+b>0.3' "close-up"
 
 # Back to one view, then the left click: the strut tips turn red.

@@ -32,18 +32,6 @@ expect_box() {
     e2e_expect_eq "$what: caption" "$(e2e_title "$BOX")" "$caption"
 }
 
-# Waits until the screen that DISPLAY names shows a drawn frame (the scene has red in it), so
-# that the window takes keys.
-wait_for_frame() {
-    local shot=$E2E_WORK/screen.png
-    for _ in $(seq 150); do
-        e2e_screenshot "$shot"
-        [ "$(convert "$shot" -format '%[fx:maxima.r>0.5]' info:)" = 1 ] && return 0
-        sleep 0.2
-    done
-    e2e_fail "$1: no frame drawn"
-}
-
 # The program's windows on the first screen, mapped or not.
 expect_nothing_on_first_screen() {
     e2e_expect_eq "$1: no window on screen 0" \
@@ -68,7 +56,7 @@ e2e_key "$BOX" Return
 main=$(e2e_wait_main "$E2E_PID" 30) || { e2e_fail "no main window"; e2e_finish; }
 e2e_expect_eq "window: on screen 2" "$(screen_of "$main")" 2
 e2e_expect_eq "window: centred on screen 2" "$(e2e_geometry "$main")" "128 128 1024 768"
-wait_for_frame "window on screen 2"
+e2e_wait_for_frame "window on screen 2"
 e2e_key "$main" F1
 expect_box "help box" 2 "" "RadarScene"
 expect_nothing_on_first_screen "with the help box open"
@@ -90,7 +78,7 @@ main=$(e2e_wait_main "$E2E_PID" 30) || { e2e_fail "no full-screen window"; e2e_f
 e2e_expect_eq "full-screen window: on screen 1" "$(screen_of "$main")" 1
 e2e_expect_eq "full-screen window: covers screen 1" "$(e2e_geometry "$main")" "0 0 1024 768"
 expect_nothing_on_first_screen "full screen"
-wait_for_frame "full-screen window on screen 1"
+e2e_wait_for_frame "full-screen window on screen 1"
 e2e_key "$main" Escape
 e2e_wait_exit "$E2E_PID" 30
 e2e_expect_eq "screen 1: exit code" "$?" 0

@@ -162,12 +162,12 @@ pid=$(wait_for_instance --root) && e2e_pass "xscreensaver started it again ($pid
     { e2e_fail "xscreensaver did not start it again"; e2e_finish; }
 
 limit=$(exit_limit "$built" 1000)
-started=$(now_ms)
+started=$(e2e_now_ms)
 as_user xscreensaver-command -deactivate >/dev/null
-while is_running "$pid" && [ $(($(now_ms) - started)) -lt $((limit * 2)) ]; do
+while is_running "$pid" && [ $(($(e2e_now_ms) - started)) -lt $((limit * 2)) ]; do
     sleep 0.02
 done
-took=$(($(now_ms) - started))
+took=$(($(e2e_now_ms) - started))
 [ "$took" -le "$limit" ] && e2e_pass "the program ended $took ms after -deactivate" ||
     e2e_fail "the program ended $took ms after -deactivate, want $limit at most"
 e2e_expect_eq "how the program ended" "$(reaped "$pid")" "signal 15"

@@ -5,11 +5,6 @@
 source "$(dirname "$0")/lib.sh"
 program=$1
 
-# Counts the pixels of a crop (WxH+X+Y) of an image that satisfy an -fx expression.
-count() {
-    convert "$1" -crop "$2" +repage -fx "$3" -format '%[fx:round(mean*w*h)]' info:
-}
-
 # The bounding box (WxH+X+Y, relative to the crop) of the pure white pixels of a crop.
 white_box() {
     convert "$1" -crop "$2" +repage -fx 'r==1&&g==1&&b==1' -threshold 50% -format '%@' info:
@@ -26,7 +21,7 @@ e2e_wait_frames "$main" || { e2e_fail "no frames drawn in the main window"; e2e_
 # pixels to the right and stands on the font's baseline above that corner.
 import -window "$main" "$E2E_WORK/single.png"
 text_area=360x160+640+600
-white=$(count "$E2E_WORK/single.png" "$text_area" 'r==1&&g==1&&b==1')
+white=$(e2e_count_pixels "$E2E_WORK/single.png" "$text_area" 'r==1&&g==1&&b==1')
 [ "$white" -gt 3000 ] && e2e_pass "$white white signature pixels" ||
     e2e_fail "only $white white pixels where the signature stands"
 box=$(white_box "$E2E_WORK/single.png" "$text_area")
@@ -47,7 +42,7 @@ fi
 xdotool mousemove --window "$main" 300 200 click 1
 for _ in $(seq 100); do
     import -window "$main" "$E2E_WORK/started.png"
-    after=$(count "$E2E_WORK/started.png" "$text_area" 'r==1&&g==1&&b==1')
+    after=$(e2e_count_pixels "$E2E_WORK/started.png" "$text_area" 'r==1&&g==1&&b==1')
     [ "$after" -lt $((white / 10)) ] && break
     sleep 0.2
 done
@@ -63,8 +58,8 @@ e2e_dismiss_box "four-view help"
 violet=0 green=0
 for _ in $(seq 20); do
     import -window "$main" "$E2E_WORK/four.png"
-    v=$(count "$E2E_WORK/four.png" 512x384+0+384 'b>g+0.1&&r>g+0.05')
-    g=$(count "$E2E_WORK/four.png" 512x384+0+384 'g>0.12&&g>2*b&&g>1.5*r')
+    v=$(e2e_count_pixels "$E2E_WORK/four.png" 512x384+0+384 'b>g+0.1&&r>g+0.05')
+    g=$(e2e_count_pixels "$E2E_WORK/four.png" 512x384+0+384 'g>0.12&&g>2*b&&g>1.5*r')
     [ "$v" -gt "$violet" ] && violet=$v
     [ "$g" -gt "$green" ] && green=$g
     [ "$violet" -gt 20000 ] && [ "$green" -gt 2000 ] && break

@@ -40,17 +40,11 @@ expect_setup_failure() {
 # Starts the program windowed, answers the start hint, waits for a drawn frame and ends it with
 # Escape: exit code 0.
 expect_runs() {
-    local what=$1 main shot
+    local what=$1 main
     e2e_start "$program" --windowed
-    e2e_dismiss_box "start hint ($what)"
+    [ "$what" = "no fonts" ] || e2e_dismiss_box "start hint ($what)"
     if main=$(e2e_wait_main "$E2E_PID" 30); then
-        shot="$E2E_WORK/$what.png"
-        for _ in $(seq 100); do
-            e2e_screenshot "$shot"
-            [ "$(convert "$shot" -format '%[fx:maxima.r>0.5]' info:)" = 1 ] && break
-            sleep 0.2
-        done
-        e2e_expect_eq "$what: a frame is drawn" "$(convert "$shot" -format '%[fx:maxima.r>0.5]' info:)" 1
+        e2e_wait_for_frame "$what" 20
         e2e_key "$main" Escape
     else
         e2e_fail "$what: no main window"
@@ -71,13 +65,16 @@ e2e_start_display 1024x768
 LIBGL_DRIVERS_PATH=/nonexistent expect_setup_failure "no driver" \
     "Can't Create A GL Rendering Context."
 
-# No fonts at all: one warning, and the program runs without its signature.
+# No fonts at all: one warning, and the program runs without its signature; a box's
+# text, which no font can set, goes to standard error, as where no box can be shown.
 cat >"$E2E_WORK/no-fonts.conf" <<'EOF'
 <?xml version="1.0"?>
 <fontconfig><cachedir>/nonexistent</cachedir></fontconfig>
 EOF
 FONTCONFIG_FILE="$E2E_WORK/no-fonts.conf" expect_runs "no fonts"
 e2e_expect_eq "no fonts: one warning" "$(grep -c 'no font found' "$E2E_WORK/err")" 1
+e2e_expect_eq "no fonts: the start hint's text on standard error" \
+    "$(grep -c '^radarscene: .*: 请鼠标' "$E2E_WORK/err")" 1
 
 # A 16-bit screen still has OpenGL visuals, fewer bits to each colour.
 e2e_stop_display

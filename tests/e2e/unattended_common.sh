@@ -119,9 +119,6 @@ is_running() {
     [ -n "$state" ] && [ "${state:0:1}" != Z ]
 }
 
-# Milliseconds since the epoch.
-now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
-
 # The time in ms that a program has to end once asked to: $2 for the program itself; for the
 # sanitizer build 5000, as LeakSanitizer's check at exit takes its own time (seconds, on a
 # loaded machine, where it matches the leaks' stacks against the suppressions). On a machine
@@ -133,4 +130,26 @@ exit_limit() {
     load=$(awk -v cores="$(nproc)" '{ f = $1 / cores; print (f > 1) ? int(f + 0.999) : 1 }' \
         /proc/loadavg)
     echo $((limit * load))
+}
+
+# Starts the host (E2E_HOST_TOOL) with a window of 200 x 150 of kind $1 (mapped, unmapped or
+# input-only; mapped by default); its id is HOST_WINDOW, its pid HOST_PID, and a line written to
+# fd HOST_INPUT is its next command.
+start_host() {
+    rm -f "$E2E_WORK/host.in" "$E2E_WORK/host.out" && mkfifo "$E2E_WORK/host.in"
+    "$E2E_HOST_TOOL" 200 150 "${1:-mapped}" <"$E2E_WORK/host.in" >"$E2E_WORK/host.out" &
+    HOST_PID=$!
+    E2E_PIDS+=("$HOST_PID")
+    exec {HOST_INPUT}>"$E2E_WORK/host.in"
+    for _ in $(seq 100); do
+        HOST_WINDOW=$(cat "$E2E_WORK/host.out")
+        [ -n "$HOST_WINDOW" ] && return 0
+        sleep 0.05
+    done
+    e2e_fail "no host window"
+    e2e_finish
+}
+stop_host() {
+    exec {HOST_INPUT}>&-
+    wait "$HOST_PID" 2>/dev/null
 }

@@ -14,6 +14,6 @@ for how in windowclose windowkill; do
     xdotool "$how" "$E2E_MAIN"
     e2e_wait_exit "$E2E_PID" 30
     e2e_expect_eq "exit code after $how" "$?" 0
-    expect_clean_stderr "no X error on standard error after $how"
+    e2e_expect_clean_stderr "after $how"
 done
 e2e_finish

@@ -15,40 +15,25 @@ program=$1
 e2e_start_display 1280x720
 shot="$E2E_WORK/shot.png"
 
-# Starts the host with a window of $1 x $2 pixels; its id is HOST_WINDOW, and a line written to
-# fd HOST_INPUT is its next command.
-start_host() {
-    rm -f "$E2E_WORK/host.in" && mkfifo "$E2E_WORK/host.in"
-    "$E2E_HOST_TOOL" "$1" "$2" <"$E2E_WORK/host.in" >"$E2E_WORK/host.out" &
-    E2E_PIDS+=($!)
-    exec {HOST_INPUT}>"$E2E_WORK/host.in"
-    for _ in $(seq 50); do
-        HOST_WINDOW=$(cat "$E2E_WORK/host.out")
-        [ -n "$HOST_WINDOW" ] && return 0
-        sleep 0.1
-    done
-    e2e_fail "no host window"
-    e2e_finish
-}
-stop_host() { exec {HOST_INPUT}>&-; }
-
 # Starts the program in the host's window, cleared: what the program before drew stays in it.
 start_program() {
     echo clear >&"$HOST_INPUT"
     e2e_start "$program" --window-id "$HOST_WINDOW"
 }
 
-# Waits for the program to have drawn its picture into the host window, the grid reaching its
-# edges: the bounding box of the green on the screen.
-wait_for_picture() {
+# Whether the ground grid in screenshot $1 is $2 pixels wide at least.
+grid_as_wide() {
     local box
-    for _ in $(seq 100); do
-        e2e_screenshot "$shot"
-        box=$(ground_box "$shot" 1280x720+0+0)
-        [ "${box%%+*}" != 0x0 ] && [ "${box%%x*}" -ge "$1" ] && break
-        sleep 0.2
-    done
-    echo "$box"
+    box=$(ground_box "$1" 1280x720+0+0)
+    [ "${box%%+*}" != 0x0 ] && [ "${box%%x*}" -ge "$2" ]
+}
+
+# Waits up to 20 seconds for the program to have drawn its picture into the host window, the
+# grid reaching its edges ($1 pixels wide at least); prints the bounding box of the grid's green
+# on the screen.
+wait_for_grid() {
+    e2e_wait_for_picture 20 "$shot" grid_as_wide "$shot" "$1"
+    ground_box "$shot" 1280x720+0+0
 }
 
 # Sends SIGTERM to the program and expects it to end by it within half a second, nothing
@@ -56,12 +41,12 @@ wait_for_picture() {
 limit=$(exit_limit "$program" 500)
 terminate() {
     local started took
-    started=$(now_ms)
+    started=$(e2e_now_ms)
     kill -TERM "$E2E_PID"
-    while is_running "$E2E_PID" && [ $(($(now_ms) - started)) -lt $((limit * 2)) ]; do
+    while is_running "$E2E_PID" && [ $(($(e2e_now_ms) - started)) -lt $((limit * 2)) ]; do
         sleep 0.01
     done
-    took=$(($(now_ms) - started))
+    took=$(($(e2e_now_ms) - started))
     e2e_wait_exit "$E2E_PID" 2
     e2e_expect_eq "exit status after SIGTERM $1" "$?" 143
     [ "$took" -le "$limit" ] && e2e_pass "ended $took ms after SIGTERM $1" ||
@@ -71,9 +56,9 @@ terminate() {
 }
 
 # The picture scaled into the preview: 200 x 150 is the picture's own aspect, so it fills it.
-start_host 200 150
+start_host
 start_program
-box=$(wait_for_picture 195)
+box=$(wait_for_grid 195)
 expect_box "the grid in the 200 x 150 window" "$box" 200x63+0+87 2
 e2e_expect_eq "nothing drawn outside the window" \
     "$(convert "$shot" -crop 1080x720+200+0 -format '%[fx:maxima]' info:)" 0
@@ -83,7 +68,7 @@ terminate "on the start screen"
 # The host takes its window away: unmapped, then destroyed.
 for command in unmap destroy; do
     start_program
-    box=$(wait_for_picture 195)
+    box=$(wait_for_grid 195)
     [ "${box%%+*}" != 0x0 ] && e2e_pass "drawn before the host's $command" ||
         e2e_fail "nothing drawn before the host's $command"
     echo "$command" >&"$HOST_INPUT"
@@ -97,7 +82,7 @@ done
 # SIGTERM in the closing sequence of the tour, whose frames are the slowest: the program still
 # ends within half a second. The wave's blue fills the preview about a minute into the tour.
 stop_host
-start_host 200 150
+start_host
 start_program
 for _ in $(seq 600); do
     e2e_screenshot "$shot"

@@ -38,9 +38,8 @@ EOF
     e2e_start_server xorg.out Xorg -config "$E2E_WORK/xorg.conf" \
         -configdir "$E2E_WORK/xorg.conf.d" -logfile "$E2E_WORK/xorg.log" -nolisten tcp -noreset \
         -novtswitch -sharevts && return 0
-    echo "FAIL ($E2E_NAME): Xorg with the dummy driver could not be started"
-    cat "$E2E_WORK/xorg.out" "$E2E_WORK/xorg.log"
-    exit 1
+    e2e_give_up "Xorg with the dummy driver could not be started" "$E2E_WORK/xorg.out" \
+        "$E2E_WORK/xorg.log"
 }
 
 # The screen's size now, WxH.
