@@ -12,7 +12,10 @@ whole=1024x768+0+0
 
 # Height in pixels of the box around everything red in image $1.
 red_height() {
-    convert "$1" -fx 'r>0.5 && g<0.6*r && b<0.6*r' -trim -format '%h' info:
+    local box
+    box=$(e2e_pixels_box "$1" "$whole" 'r>0.5 && g<0.6*r && b<0.6*r')
+    box=${box#*x}
+    echo "${box%%+*}"
 }
 
 # One run of the help box: the radar started and the spin paused at once, so that from here on
@@ -27,7 +30,7 @@ help_box_run() {
     controls_start "$program"
     xdotool mousemove --window "$E2E_MAIN" 512 384 click 1
     e2e_key "$E2E_MAIN" space
-    import -window "$E2E_MAIN" "$E2E_WORK/before.png"
+    e2e_grab "$E2E_MAIN" "$E2E_WORK/before.png"
     e2e_key "$E2E_MAIN" F1
     if ! help=$(e2e_wait_dialog "$E2E_PID" 20); then
         e2e_fail "no help box after F1"

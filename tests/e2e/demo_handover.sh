@@ -15,7 +15,7 @@ main=$(e2e_wait_main "$E2E_PID" 20) || { e2e_fail "no main window"; e2e_finish; 
 started_ms=$(e2e_now_ms)
 # The tour's click starts the radar at 4 s; then a key of the user's, one the scene ignores.
 for _ in $(seq 100); do
-    import -window "$main" "$shot" 2>/dev/null && stage_started "$shot" && break
+    e2e_grab "$main" "$shot" 2>/dev/null && stage_started "$shot" && break
     sleep 0.2
 done
 stage_started "$shot" && e2e_pass "the tour started the radar" ||
@@ -24,9 +24,9 @@ e2e_key "$main" b
 handed_ms=$(e2e_now_ms)
 
 # Frames go on being drawn: the dish turns between two screenshots.
-import -window "$main" "$E2E_WORK/a.png"
+e2e_grab "$main" "$E2E_WORK/a.png"
 sleep 1
-import -window "$main" "$E2E_WORK/b.png"
+e2e_grab "$main" "$E2E_WORK/b.png"
 changed=$(compare -metric AE -fuzz 5% "$E2E_WORK/a.png" "$E2E_WORK/b.png" null: 2>&1)
 [ "${changed%% *}" -gt 500 ] 2>/dev/null && e2e_pass "frames are drawn ($changed pixels changed)" ||
     e2e_fail "no frames drawn after the key ($changed pixels changed)"
@@ -35,7 +35,7 @@ while [ $(($(e2e_now_ms) - started_ms)) -lt 30000 ]; do
     [ -n "$(e2e_windows "$E2E_PID" DIALOG)" ] && break
     sleep 0.5
 done
-import -window "$main" "$shot"
+e2e_grab "$main" "$shot"
 e2e_expect_eq "no box after the hand-over" "$(e2e_windows "$E2E_PID" DIALOG)" ""
 stage_four_views "$shot" && e2e_fail "the tour went on after the hand-over" ||
     e2e_pass "one view $(((started_ms + 30000 - handed_ms) / 1000)) s after the hand-over"
@@ -44,7 +44,7 @@ stage_four_views "$shot" && e2e_fail "the tour went on after the hand-over" ||
 e2e_key "$main" z
 e2e_dismiss_box "four-view help" && e2e_pass "Z shows the four-view help box"
 for _ in $(seq 50); do
-    import -window "$main" "$shot" 2>/dev/null && stage_four_views "$shot" && break
+    e2e_grab "$main" "$shot" 2>/dev/null && stage_four_views "$shot" && break
     sleep 0.2
 done
 stage_four_views "$shot" && e2e_pass "the four views after the box" ||

@@ -19,14 +19,14 @@ grey_count() { grey_mask "$1" "$2" -format '%[fx:round(mean*w*h)]' info:; }
 grey_box() { grey_mask "$1" "$2" -format '%@' info:; }
 # The signature's ink: its pure white pixels, their number and bounding box.
 white_ink() {
-    convert "$1" -crop "$signature" +repage -fx 'r==1&&g==1&&b==1' -threshold 50% \
-        -format '%[fx:round(mean*w*h)] %@' info:
+    echo "$(e2e_count_pixels "$1" "$signature" 'r==1&&g==1&&b==1')" \
+        "$(e2e_pixels_box "$1" "$signature" 'r==1&&g==1&&b==1')"
 }
 # Waits for the main window of E2E_PID to show the start screen and takes its picture into $1.
 start_screen() {
     main=$(e2e_wait_main "$E2E_PID" 20) || { e2e_fail "no main window"; e2e_finish; }
     e2e_wait_frames "$main" || e2e_fail "no frames drawn"
-    import -window "$main" "$1"
+    e2e_grab "$main" "$1"
 }
 
 # A normal run's start screen: the signature, and nothing in the line's grey below it.
@@ -63,7 +63,7 @@ e2e_key "$main" b
 e2e_wait_frames "$main" || e2e_fail "no frames after the key"
 e2e_expect_eq "no line after the hand-over" "$(grey_count "$E2E_WORK/frame.png" "$below")" 0
 sleep 2
-import -window "$main" "$E2E_WORK/later.png"
+e2e_grab "$main" "$E2E_WORK/later.png"
 e2e_expect_eq "no line 2 s later" "$(grey_count "$E2E_WORK/later.png" "$below")" 0
 e2e_key "$main" Escape
 e2e_wait_exit "$E2E_PID"

@@ -28,7 +28,7 @@ while [ "$stage" -lt "${#stages[@]}" ] && [ $(($(e2e_now_ms) - started_ms)) -lt 
         e2e_fail "a box was mapped during the tour ($box: $(e2e_title "$box"))"
         break
     fi
-    import -window "$main" "$shot" 2>/dev/null || continue
+    e2e_grab "$main" "$shot" 2>/dev/null || continue
     if "stage_${stages[stage]}" "$shot"; then
         e2e_pass "${names[stage]} after $((($(e2e_now_ms) - started_ms) / 1000)) s"
         cp "$shot" "$E2E_WORK/stage-$stage.png"

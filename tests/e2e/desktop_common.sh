@@ -254,7 +254,7 @@ desk_key() {
 
 # Screenshot of what the user sees into $E2E_WORK/$1.png (and DESK_SHOTS).
 desk_shot() {
-    import -window "$DESK_OUTPUT" "$E2E_WORK/$1.png" 2>/dev/null
+    e2e_grab "$DESK_OUTPUT" "$E2E_WORK/$1.png" 2>/dev/null
     [ -n "$DESK_SHOTS" ] && mkdir -p "$DESK_SHOTS" && cp "$E2E_WORK/$1.png" "$DESK_SHOTS/$E2E_NAME-$1.png"
     return 0
 }

@@ -13,7 +13,7 @@ white='r==1 && g==1 && b==1'
 signature=360x160+640+600 # where the signature stands, in the window
 
 controls_start "$program"
-import -window "$E2E_MAIN" "$E2E_WORK/before.png"
+e2e_grab "$E2E_MAIN" "$E2E_WORK/before.png"
 before=$(e2e_count_pixels "$E2E_WORK/before.png" "$signature" "$white")
 expect_at_least "signature before the click" "$before" 2000
 
@@ -24,7 +24,7 @@ xdotool mousemove --window "$E2E_MAIN" 512 384 click 1
 # The window manager gives the focus to the window; the radar starts with the next frame.
 after=$before
 for _ in $(seq 50); do
-    import -window "$E2E_MAIN" "$E2E_WORK/after.png"
+    e2e_grab "$E2E_MAIN" "$E2E_WORK/after.png"
     after=$(e2e_count_pixels "$E2E_WORK/after.png" "$signature" "$white")
     [ "$after" -lt $((before / 10)) ] && break
     sleep 0.2

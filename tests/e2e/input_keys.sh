@@ -14,7 +14,7 @@ e2e_start_display 1024x768
 # $E2E_WORK/$1.png. Only the camera moves the grid there (the station stands in the middle and
 # spins, the signature is on the right); the light changes its brightness, not its place.
 ground() {
-    import -window "$E2E_MAIN" "$E2E_WORK/shot.png"
+    e2e_grab "$E2E_MAIN" "$E2E_WORK/shot.png"
     convert "$E2E_WORK/shot.png" -crop 300x200+0+568 +repage -fx 'g>0.05' -threshold 50% \
         "$E2E_WORK/$1.png"
 }

@@ -34,6 +34,11 @@ E2E_NAME=$(basename "$0" .sh)
 E2E_CLOSE_TOOL=${E2E_CLOSE_TOOL:-}
 E2E_WARP_TOOL=${E2E_WARP_TOOL:-}
 E2E_PING_TOOL=${E2E_PING_TOOL:-}
+# The tools that take pictures of the screen and count their pixels; CTest passes them, and a
+# test run by hand finds them in the build folder (build/, or $BUILD_DIR).
+E2E_TOOLS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/${BUILD_DIR:-build}/tests/e2e
+E2E_GRAB_TOOL=${E2E_GRAB_TOOL:-$E2E_TOOLS_DIR/radar_grab_window}
+E2E_COUNT_TOOL=${E2E_COUNT_TOOL:-$E2E_TOOLS_DIR/radar_count_pixels}
 # A program of the sanitizer build looks for leaks at exit: the libraries' own are suppressed
 # (CTest passes this too; here it also holds for a test run by hand).
 E2E_SUPPRESSIONS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../sanitizers" && pwd)/lsan.supp
@@ -348,8 +353,12 @@ e2e_warp_pointer() { "$E2E_WARP_TOOL" "$@"; }
 # its client's event loop; false when none came.
 e2e_ping() { "$E2E_PING_TOOL" "$1" "${2:-10}"; }
 
+# A picture of window $1 (an id, or root: the whole screen) into PNG file $2, or its RGB bytes
+# on standard output when $2 is -.
+e2e_grab() { "$E2E_GRAB_TOOL" "$1" "$2"; }
+
 # Screenshot of the whole screen into $1.
-e2e_screenshot() { import -window root "$1"; }
+e2e_screenshot() { e2e_grab root "$1"; }
 
 # Waits up to $2 seconds (20) until the program has drawn $3 frames (2) into window $1 since the
 # call: screenshots of the window are taken until $3 of them have each differed from the one
@@ -362,18 +371,20 @@ e2e_wait_frames() {
     end=$((SECONDS + timeout))
     while [ "$seen" -lt "$frames" ]; do
         [ "$SECONDS" -lt "$end" ] || return 1
-        import -window "$window" "$shot" 2>/dev/null
-        hash=$(convert "$shot" rgb:- 2>/dev/null | md5sum)
+        e2e_grab "$window" "$shot" 2>/dev/null
+        hash=$(md5sum <"$shot") # the grabber writes the same file for the same pixels
         [ "$hash" != "${last:-}" ] && seen=$((seen + 1))
         last=$hash
     done
 }
 
-# Number of pixels of image $1 inside the area $2 (WxH+X+Y) for which the ImageMagick -fx
-# expression $3 (r, g, b from 0 to 1) holds.
-e2e_count_pixels() {
-    convert "$1" -crop "$2" +repage -fx "$3" -format '%[fx:round(mean*w*h)]' info:
-}
+# An area that holds the whole of any picture.
+E2E_WHOLE=65535x65535+0+0
+# Number of pixels of PNG image $1 inside the area $2 (WxH+X+Y) for which the expression $3 holds,
+# written as ImageMagick's -fx writes one (r, g, b from 0 to 1; see count_pixels.c).
+e2e_count_pixels() { "$E2E_COUNT_TOOL" "$1" "$2" "$3"; }
+# The box (WxH+X+Y from the area's corner; 0x0+W+H where there is none) around those pixels.
+e2e_pixels_box() { "$E2E_COUNT_TOOL" --box "$1" "$2" "$3"; }
 
 # The colour of one pixel of an image as "r,g,b" (0 to 255).
 e2e_pixel() {
@@ -394,7 +405,7 @@ e2e_wait_for_picture() {
 }
 
 # Whether image $1 shows a drawn frame (the scene has red in it).
-e2e_frame_drawn() { [ "$(convert "$1" -format '%[fx:maxima.r>0.5]' info:)" = 1 ]; }
+e2e_frame_drawn() { [ "$(e2e_count_pixels "$1" "$E2E_WHOLE" 'r>0.5')" -gt 0 ]; }
 
 # Check $1: within $2 seconds (30) the screen, screenshot into $E2E_WORK/screen.png, shows a
 # drawn frame.

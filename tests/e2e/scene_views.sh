@@ -19,7 +19,7 @@ expect_more() {
 # its crop $2 satisfy $4.
 wait_more() {
     for _ in $(seq 100); do
-        import -window "$main" "$1"
+        e2e_grab "$main" "$1"
         [ "$(e2e_count_pixels "$1" "$2" "$4")" -gt "$3" ] && return 0
         sleep 0.2
     done
@@ -43,7 +43,7 @@ e2e_wait_frames "$main" || { e2e_fail "no frames drawn in the single view"; e2e_
 # The tower does not turn: its legs stand below the middle of the window. The dish turns with
 # the spin, always around the tower's top. The ground grid lies below the horizon, the sky
 # above the dish is empty, and nothing is red before the radar starts.
-import -window "$main" "$E2E_WORK/start.png"
+e2e_grab "$main" "$E2E_WORK/start.png"
 expect_more "$E2E_WORK/start.png" 100x260+462+400 300 "$white" "white tower"
 expect_more "$E2E_WORK/start.png" 500x340+262+140 1000 "$white" "white dish"
 expect_more "$E2E_WORK/start.png" 400x300+0+468 2000 "$green" "green ground"

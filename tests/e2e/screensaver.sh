@@ -195,7 +195,7 @@ if [ -n "$pane_pid" ]; then
     if [ $((cx * 3)) -gt $((cy * 4)) ]; then pw=$((cy * 4 / 3)) ph=$cy; else pw=$cx ph=$((cx * 3 / 4)); fi
     px=$(((cx - pw) / 2)) py=$(((cy - ph) / 2))
     for _ in $(seq 100); do
-        import -window "$pane" "$shot" 2>/dev/null
+        e2e_grab "$pane" "$shot" 2>/dev/null
         [ "$(mask_count "$shot" "${cx}x${cy}+0+0" 'R>60' 'G>60' 'B>60')" -gt 200 ] && break
         sleep 0.2
     done

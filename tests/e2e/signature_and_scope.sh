@@ -6,9 +6,7 @@ source "$(dirname "$0")/lib.sh"
 program=$1
 
 # The bounding box (WxH+X+Y, relative to the crop) of the pure white pixels of a crop.
-white_box() {
-    convert "$1" -crop "$2" +repage -fx 'r==1&&g==1&&b==1' -threshold 50% -format '%@' info:
-}
+white_box() { e2e_pixels_box "$1" "$2" 'r==1&&g==1&&b==1'; }
 
 e2e_start_display 1024x768
 e2e_start "$program" --windowed
@@ -19,7 +17,7 @@ e2e_wait_frames "$main" || { e2e_fail "no frames drawn in the main window"; e2e_
 # Single view, starting camera: line 1's image has its lower-left corner 657 pixels from the
 # left and 90 above the bottom of the window, line 2's 54 pixels lower; the ink starts a few
 # pixels to the right and stands on the font's baseline above that corner.
-import -window "$main" "$E2E_WORK/single.png"
+e2e_grab "$main" "$E2E_WORK/single.png"
 text_area=360x160+640+600
 white=$(e2e_count_pixels "$E2E_WORK/single.png" "$text_area" 'r==1&&g==1&&b==1')
 [ "$white" -gt 3000 ] && e2e_pass "$white white signature pixels" ||
@@ -41,7 +39,7 @@ fi
 # The first left click starts the radar; from the next frame on the signature is gone.
 xdotool mousemove --window "$main" 300 200 click 1
 for _ in $(seq 100); do
-    import -window "$main" "$E2E_WORK/started.png"
+    e2e_grab "$main" "$E2E_WORK/started.png"
     after=$(e2e_count_pixels "$E2E_WORK/started.png" "$text_area" 'r==1&&g==1&&b==1')
     [ "$after" -lt $((white / 10)) ] && break
     sleep 0.2
@@ -57,7 +55,7 @@ e2e_key "$main" z
 e2e_dismiss_box "four-view help"
 violet=0 green=0
 for _ in $(seq 20); do
-    import -window "$main" "$E2E_WORK/four.png"
+    e2e_grab "$main" "$E2E_WORK/four.png"
     v=$(e2e_count_pixels "$E2E_WORK/four.png" 512x384+0+384 'b>g+0.1&&r>g+0.05')
     g=$(e2e_count_pixels "$E2E_WORK/four.png" 512x384+0+384 'g>0.12&&g>2*b&&g>1.5*r')
     [ "$v" -gt "$violet" ] && violet=$v

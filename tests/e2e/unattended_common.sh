@@ -1,41 +1,36 @@
 # Shared steps of the tests of the unattended modes (--demo, --root, --window-id): masks of a
-# screenshot's colours, made fast from its channels, and the stages of the tour as a screenshot
-# of the program's 1024 x 768 picture at the top-left corner of the screen shows them. Source it
-# after lib.sh.
+# screenshot's colours, counted by the tests' pixel counter, and the stages of the tour as a
+# screenshot of the program's 1024 x 768 picture at the top-left corner of the screen shows them.
+# Source it after lib.sh.
 
-# A mask of the crop $2 (WxH+X+Y) of image $1, white where every condition holds; each further
-# argument is one: a channel (R, G or B), > or <, and a level in per cent (R>60, B<30). The
-# array MASK_OUTPUT holds the last arguments of convert, which say what is printed of the mask.
-channel_mask() {
-    local image=$1 crop=$2 cond args=()
-    shift 2
+# Masks of the crop $2 (WxH+X+Y) of image $1, where every condition holds; each further argument
+# is one: a channel (R, G or B), > or <, and a level in per cent (R>60: above 60 %, B<30: 30 % or
+# below). MASK_EXPRESSION = the conditions as one expression of e2e_count_pixels.
+mask_expression() {
+    local cond op
+    MASK_EXPRESSION=
     for cond in "$@"; do
-        args+=('(' -clone 0 -channel "${cond:0:1}" -separate +channel -threshold "${cond:2}%")
-        [ "${cond:1:1}" = "<" ] && args+=(-negate)
-        args+=(')')
+        op='>'
+        [ "${cond:1:1}" = "<" ] && op='<='
+        MASK_EXPRESSION+="${MASK_EXPRESSION:+&&}${cond:0:1}$op${cond:2}/100"
     done
-    convert "$image" -crop "$crop" +repage "${args[@]}" -delete 0 -background white \
-        -compose multiply -flatten "${MASK_OUTPUT[@]}" 2>/dev/null
+    MASK_EXPRESSION=${MASK_EXPRESSION,,}
 }
 # The number of mask pixels.
 mask_count() {
-    local MASK_OUTPUT=(-format '%[fx:round(mean*w*h)]' info:)
-    channel_mask "$@"
+    mask_expression "${@:3}"
+    e2e_count_pixels "$1" "$2" "$MASK_EXPRESSION"
 }
 # The larger side of the largest piece of the mask (its pixels touching, diagonals too); 0
 # where there is none.
 mask_extent() {
-    local MASK_OUTPUT=(-define connected-components:verbose=true -connected-components 8 null:)
-    channel_mask "$@" | awk '/gray\(255\)/ {
-            split($2, box, /[x+]/)
-            extent = box[1] > box[2] ? box[1] : box[2]
-            if (extent > most) most = extent
-        } END { print most + 0 }'
+    mask_expression "${@:3}"
+    "$E2E_COUNT_TOOL" --extent "$1" "$2" "$MASK_EXPRESSION"
 }
 # The bounding box of the mask's pixels (WxH+X+Y; 0x0+... when there are none).
 mask_box() {
-    local MASK_OUTPUT=(-format '%@' info:)
-    channel_mask "$@"
+    mask_expression "${@:3}"
+    e2e_pixels_box "$1" "$2" "$MASK_EXPRESSION"
 }
 
 # The stages of the tour; each is true of a screenshot $1 that shows it.
@@ -47,8 +42,7 @@ stage_started() { [ "$(mask_count "$1" 1024x768+0+0 'R>50' 'G<35' 'B<35')" -gt 2
 # bottom left.
 stage_four_views() {
     overview_shown "$1" &&
-        [ "$(convert "$1" -crop 512x384+0+384 +repage -fx 'b>g+0.1&&r>g+0.05' \
-            -format '%[fx:round(mean*w*h)]' info:)" -gt 20000 ]
+        [ "$(e2e_count_pixels "$1" 512x384+0+384 'b>g+0.1&&r>g+0.05')" -gt 20000 ]
 }
 overview_shown() { [ "$(mask_count "$1" 512x384+0+0 'G>10' 'R<5')" -gt 5000 ]; }
 # The beam, in the four views: a yellow line of a hundred pixels or more from the dish in the

@@ -54,7 +54,7 @@ wayland_start_program() {
 # wire frame and signature of the scene; the desktop behind them is a darker grey. The last
 # screenshot is $E2E_WORK/output.png.
 white_pixels() {
-    import -window "$WESTON_OUTPUT" "$E2E_WORK/output.png" 2>/dev/null
+    e2e_grab "$WESTON_OUTPUT" "$E2E_WORK/output.png" 2>/dev/null
     convert "$E2E_WORK/output.png" -colorspace gray -threshold 90% \
         -format '%[fx:int(mean*w*h)]' info:
 }

@@ -397,7 +397,7 @@ sample() {
         last_change=$now last_hash='' last_frames=$frames
         return 0
     fi
-    hash=$(timeout 10 import -window root rgb:- 2>/dev/null | md5sum)
+    hash=$(e2e_grab root - 2>/dev/null | md5sum)
     if [ "$hash" != "$last_hash" ]; then
         last_hash=$hash last_change=$now last_frames=$frames
     elif [ $((now - last_change)) -ge 10000 ] && [ "$frames" -gt "$last_frames" ]; then
