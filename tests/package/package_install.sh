@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The Debian package on a fresh Debian 12, as a user installs it: scripts/package builds it
-# (lintian must show no tag); in a minimal bookworm root made by debootstrap, with only the
-# Build-Depends installed, dpkg-buildpackage builds it as well; then in another such root
-# `apt-get install ./radarscene_....deb` pulls every dependency from the mirror, the program
-# answers --version and, on an Xvfb display, --info, its files are where a desktop looks for
-# them, and `apt-get purge radarscene` leaves no file of ours and changes nothing else.
+# without its tests (lintian must show no tag); in a minimal bookworm root made by debootstrap,
+# with only the Build-Depends installed, dpkg-buildpackage builds it as well, and its unit tests
+# pass; then in another such root `apt-get install ./radarscene_....deb` pulls every dependency
+# from the mirror, the program answers --version and, on an Xvfb display, --info, its files are
+# where a desktop looks for them, and `apt-get purge radarscene` leaves no file of ours and
+# changes nothing else.
 #   package_install.sh SOURCE_DIR BUILD_DIR
 # The root is made once a month and kept as a tarball in $RADARSCENE_CACHE (~/.cache/radarscene),
 # with the packages downloaded into it, so that later runs fetch only what changed on the mirror.
@@ -125,8 +126,11 @@ mirror=$(debian_mirror)
 mirror=${mirror:-http://deb.debian.org/debian}
 tarball=$cache/bookworm-minbase-amd64.tar
 
+# scripts/package builds it without its tests (the build in the root runs them), so that the
+# package is built both ways: as DEB_BUILD_OPTIONS=nocheck builds it and with its unit tests.
 echo "--- building the package"
-"$source/scripts/package" "$out" >"$work/package.log" 2>&1 || {
+DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" "$source/scripts/package" "$out" \
+    >"$work/package.log" 2>&1 || {
     cat "$work/package.log"
     e2e_fail "scripts/package failed"
     e2e_finish

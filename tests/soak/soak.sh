@@ -73,6 +73,12 @@ memory_judged=${SOAK_MEMORY_JUDGED:-2000}
 memory_warmup_seconds=${SOAK_MEMORY_WARMUP_SECONDS:-45}
 memory_judged_seconds=${SOAK_MEMORY_JUDGED_SECONDS:-90}
 memory_least=${SOAK_MEMORY_LEAST:-1000}
+memory_evicted=1000 # the frames after the first steps that delete the shapes they made
+# Under the sanitizers, whose figures judge nothing, the frames serve no judgement: the phase is
+# bounded by time alone, its warm-up by memory_warmup_seconds once the first steps have been
+# sent and its judged stretch by memory_judged_seconds, however few frames a slow build draws
+# meanwhile on a busy machine.
+[ "$sanitized" = 1 ] && memory_least=0 memory_evicted=0
 memory_limit=100
 echo "soak: seed $seed, $seconds seconds and the memory phase" \
     "($memory_warmup frames or $memory_warmup_seconds s of warm-up, $memory_judged frames or" \
@@ -476,7 +482,7 @@ start_sampler() {
 # warm-up's end), or nothing while the warm-up goes on.
 warmup_end() {
     awk -v frames="$memory_warmup" -v seconds="$memory_warmup_seconds" \
-        -v evicted="$((${filled:-$memory_warmup} + 1000))" \
+        -v evicted="$((${filled:-$memory_warmup} + memory_evicted))" \
         '$3 >= frames || ($1 >= seconds && $3 >= evicted) { print NR, $1, $3; exit }' \
         "$E2E_WORK/rss"
 }
