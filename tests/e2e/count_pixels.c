@@ -135,31 +135,36 @@ static double Evaluate(const Node* node, const double* rgb) {
         break;
     }
     const double a = Evaluate(node->a, rgb);
-    const char* op = node->op;
-    if (strcmp(op, "&&") == 0)
+    /* The operator by its characters: "&&" and "||" look at their right side only when the left
+     * does not decide. */
+    const int op = node->op[0] << 8 | node->op[1];
+    if (op == ('&' << 8 | '&'))
         return a != 0.0 && Evaluate(node->b, rgb) != 0.0;
-    if (strcmp(op, "||") == 0)
+    if (op == ('|' << 8 | '|'))
         return a != 0.0 || Evaluate(node->b, rgb) != 0.0;
     const double b = Evaluate(node->b, rgb);
-    if (strcmp(op, "*") == 0)
+    switch (op) {
+    case '*' << 8:
         return a * b;
-    if (strcmp(op, "/") == 0)
+    case '/' << 8:
         return b == 0.0 ? 0.0 : a / b;
-    if (strcmp(op, "+") == 0)
+    case '+' << 8:
         return a + b;
-    if (strcmp(op, "-") == 0)
+    case '-' << 8:
         return a - b;
-    if (strcmp(op, "<") == 0)
+    case '<' << 8:
         return a < b;
-    if (strcmp(op, "<=") == 0)
+    case '<' << 8 | '=':
         return a <= b;
-    if (strcmp(op, ">") == 0)
+    case '>' << 8:
         return a > b;
-    if (strcmp(op, ">=") == 0)
+    case '>' << 8 | '=':
         return a >= b;
-    if (strcmp(op, "==") == 0)
+    case '=' << 8 | '=':
         return a == b;
-    return a != b;
+    default: /* "!=" */
+        return a != b;
+    }
 }
 
 /* The picture as 8-bit RGB rows, or NULL. */
