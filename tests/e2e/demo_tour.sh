@@ -34,6 +34,7 @@ while [ "$stage" -lt "${#stages[@]}" ] && [ $(($(e2e_now_ms) - started_ms)) -lt 
         cp "$shot" "$E2E_WORK/stage-$stage.png"
         stage=$((stage + 1))
     fi
+    sleep 0.1 # some five looks a second leave the program the CPU to play the tour
 done
 [ "$stage" -eq "${#stages[@]}" ] || e2e_fail "never saw ${names[stage]}"
 is_running "$E2E_PID" || { e2e_fail "the program ended during the tour"; e2e_finish; }
