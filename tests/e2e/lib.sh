@@ -59,8 +59,11 @@ e2e_is_child() {
 
 e2e_cleanup() {
     local pid server number
+    # A program that a test had stopped (SIGSTOP) when the test ended takes the signal once it
+    # goes on.
     for pid in "${E2E_PIDS[@]}"; do
-        e2e_is_child "$pid" && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+        e2e_is_child "$pid" && kill "$pid" 2>/dev/null && kill -CONT "$pid" 2>/dev/null &&
+            wait "$pid" 2>/dev/null
     done
     # A server that ended by SIGKILL (a test of the display going away) leaves its lock file and
     # socket behind; those of our servers go with the test.
