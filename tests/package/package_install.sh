@@ -126,10 +126,13 @@ mirror=$(debian_mirror)
 mirror=${mirror:-http://deb.debian.org/debian}
 tarball=$cache/bookworm-minbase-amd64.tar
 
-# scripts/package builds it without its tests (the build in the root runs them), so that the
-# package is built both ways: as DEB_BUILD_OPTIONS=nocheck builds it and with its unit tests.
+# Both builds run as many jobs as the cores this test may use (dpkg-buildpackage would count
+# every core of the machine, also those it is kept off). scripts/package builds it without its
+# tests (the build in the root runs them), so that the package is built both ways: as
+# DEB_BUILD_OPTIONS=nocheck builds it and with its unit tests.
+parallel=parallel=$(nproc)
 echo "--- building the package"
-DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" "$source/scripts/package" "$out" \
+DEB_BUILD_OPTIONS="nocheck $parallel ${DEB_BUILD_OPTIONS:-}" "$source/scripts/package" "$out" \
     >"$work/package.log" 2>&1 || {
     cat "$work/package.log"
     e2e_fail "scripts/package failed"
@@ -161,7 +164,8 @@ e2e_expect_eq "apt-get build-dep exit code" "$?" 0
 build_deps=$(grep -c '^Setting up ' "$work/build-dep.log")
 build_deps_time=$(seconds_since "$start")
 start=$(now_ms)
-in_root sh -c "cd $tree && dpkg-buildpackage -us -uc -b" >"$work/root-build.log" 2>&1
+in_root DEB_BUILD_OPTIONS="$parallel" sh -c "cd $tree && dpkg-buildpackage -us -uc -b" \
+    >"$work/root-build.log" 2>&1
 status=$?
 e2e_expect_eq "dpkg-buildpackage exit code" "$status" 0
 [ "$status" = 0 ] || tail -30 "$work/root-build.log"
