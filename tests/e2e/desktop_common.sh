@@ -354,6 +354,9 @@ desk_bar_pixels() {
         -colorspace gray -threshold 1% -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
+# Whether the bars of screenshot $1 beside the rectangle PICTURE_* are black.
+desk_bars_black() { [ "$(desk_bar_pixels "$1")" -eq 0 ]; }
+
 # Fails check $1 unless the box $2 (WxH+X+Y) lies inside the screen, clear of its edges, and is
 # at least $3 x $4 pixels.
 desk_expect_whole() {
@@ -479,6 +482,9 @@ desk_full_screen_run() {
     else
         e2e_fail "the picture spans $GRID_BOX, want its sides at $PICTURE_X and $((PICTURE_X + PICTURE_W))"
     fi
+    # The first frames after the change to full screen may still show what was there before in
+    # the bars (the compositor's own, under mutter): they are black once it has settled.
+    desk_wait_for fullscreen 5 desk_bars_black
     expect_at_most "the bars are black" "$(desk_bar_pixels fullscreen)" 0
     desk_key Escape "${main:-}"
     e2e_wait_exit "$E2E_PID" 30
