@@ -4,6 +4,7 @@
 #include "platform/internal/DisplayLost.h"
 #include "platform/internal/MessageQueue.h"
 #include "platform/internal/UnattendedFlag.h"
+#include "platform/internal/Wayland.h"
 #include "platform/internal/Window.h"
 #include "platform/internal/WindowConnection.h"
 #include "platform/internal/WindowList.h"
@@ -259,6 +260,11 @@ void plat::TranslateEvents() {
     if (!SDL_WasInit(SDL_INIT_VIDEO))
         return;
     if (WindowEventsMayWait()) {
+        // A failed Wayland connection is not pumped again: where the graphics library read
+        // events into SDL's queue just before the failure, libdecor's dispatch goes round over
+        // them for ever, and no signal ends the program. SDL reports a failure only from a pump.
+        if (wayland::ConnectionFailed())
+            ExitOnLostDisplay();
         SDL_PumpEvents();
         OnWindowEventsPumped();
     }

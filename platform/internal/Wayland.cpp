@@ -23,3 +23,8 @@ int plat::wayland::ConnectionFd() {
     wl_display* pWayland = WaylandDisplay();
     return pWayland ? wl_display_get_fd(pWayland) : -1;
 }
+
+BOOL plat::wayland::ConnectionFailed() {
+    wl_display* pWayland = WaylandDisplay();
+    return pWayland && wl_display_get_error(pWayland) != 0;
+}

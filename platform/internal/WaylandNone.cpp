@@ -8,4 +8,8 @@ int plat::wayland::ConnectionFd() {
     return -1;
 }
 
+BOOL plat::wayland::ConnectionFailed() {
+    return FALSE;
+}
+
 void plat::wayland::WatchBoxes() {}
