@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 #include <cstddef>
+#include <vector>
 
 namespace {
 struct KeyCode {
@@ -220,6 +221,19 @@ SDL_Scancode ScancodeOf(UINT vk) {
     return SDL_SCANCODE_UNKNOWN;
 }
 
+// The window a key came to. SDL names the window it holds to have the keyboard, and none (id 0)
+// where it holds that none has: where the X focus follows the pointer (PointerRoot, as on a
+// display without a window manager, or after a box closed there), and for 200 ms after a focus
+// change that follows a change of the display mode. The window system still gives such a key to
+// one of the program's windows, since only they are on SDL's connection: the program's one
+// window then.
+HWND KeyWindow(Uint32 nWindowId) {
+    if (nWindowId != 0)
+        return plat::WindowFromId(nWindowId);
+    const std::vector<HWND>& windows = plat::Windows();
+    return windows.size() == 1 ? windows.front() : nullptr;
+}
+
 void QueueButtonMessage(HWND hWnd, const SDL_MouseButtonEvent& e, UINT message) {
     if (e.button != SDL_BUTTON_LEFT)
         return;
@@ -277,7 +291,7 @@ void plat::TranslateEvent(const SDL_Event& e) {
     switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (HWND hWnd = WindowFromId(e.key.windowID)) {
+        if (HWND hWnd = KeyWindow(e.key.windowID)) {
             // Someone is at the keyboard.
             if (e.type == SDL_KEYDOWN)
                 EndUnattended();
