@@ -22,7 +22,8 @@
 # environment may set the frames of the phase's warm-up and of its judged samples
 # (SOAK_MEMORY_WARMUP, SOAK_MEMORY_JUDGED), the seconds that bound each of them
 # (SOAK_MEMORY_WARMUP_SECONDS, SOAK_MEMORY_JUDGED_SECONDS), the fewest frames that make a
-# judgement (SOAK_MEMORY_LEAST) and a library preloaded into the program
+# judgement (SOAK_MEMORY_LEAST), the fewest seconds of a judged stretch that its frames end
+# (SOAK_MEMORY_LEAST_SECONDS) and a library preloaded into the program
 # (SOAK_PRELOAD; the planted-leak test's). SOAK_OPTIONS holds options given to every run
 # besides the storm's own (--demo: the storm's first key hands the tour over). Without a seed (or $SOAK_SEED) one is drawn; it is
 # printed, and the same seed replays the same choices (where they land in the program's course
@@ -55,24 +56,28 @@ seed=${3:-${SOAK_SEED:-$((${EPOCHREALTIME/./} % 1000000))}}
 RANDOM=$seed
 # The memory phase, counted in frames drawn and bounded in time: the warm-up's samples until
 # memory_warmup frames have been drawn or memory_warmup_seconds have gone by since the main
-# window appeared, the judged ones until memory_judged more frames have been drawn or
-# memory_judged_seconds more have gone by. The shape cache keeps a shape that no frame draws for
-# 900 frames (10 s at 90 frames a second); the attacks (Home) and the four views fill it, and
-# memory stays near the top the run's first steps bring it to (see start_run). The warm-up's
-# time bound counts only once those steps have all been sent and 1000 frames have been drawn
-# since, so that the shapes they made and no frame draws any more have been deleted: the
-# allocator would hand their memory to a leak, which would not show (a busy machine takes long
-# over those steps and frames). An end above that top by memory_limit per mille or more is a
-# finding. A leak of L bytes a frame shows once the judged frames times L reach the limit, so
-# the judged stretch's time bound counts only once it has memory_least frames, and a phase that
-# its five minutes ended short of them is no judgement: at 230 MB of plateau, 1000 frames catch
-# 24 kB a frame (the planted leak's 32 kB with room to spare), and the 2000 of a full stretch
-# 12 kB.
+# window appeared, the judged ones until memory_judged more frames have been drawn in
+# memory_least_seconds or more, or memory_judged_seconds more have gone by. The shape cache
+# keeps a shape that no frame draws for 900 frames (10 s at 90 frames a second); the attacks
+# (Home) and the four views fill it, and memory stays near the top the run's first steps bring
+# it to (see start_run). The warm-up's time bound counts only once those steps have all been
+# sent and 1000 frames have been drawn since, so that the shapes they made and no frame draws
+# any more have been deleted: the allocator would hand their memory to a leak, which would not
+# show (a busy machine takes long over those steps and frames). An end above that top by
+# memory_limit per mille or more is a finding. A leak of L bytes a frame shows once the judged
+# frames times L reach the limit, so the judged stretch's time bound counts only once it has
+# memory_least frames, and a phase that its five minutes ended short of them is no judgement.
+# Time counts too: the allocator first hands a leak what it still keeps from the warm-up, and
+# memory swings by some 20 MB within seconds as the storm's views come and go. The planted
+# leak's 32 kB a frame showed +4.4 % over 2140 frames judged in 40 s on a busy machine that drew
+# fast, +22 % to +39 % over as many in 43 s to 90 s, and the soaks without it -7.7 % to +5.4 %:
+# a stretch that its frames end lasts memory_least_seconds at least.
 memory_warmup=${SOAK_MEMORY_WARMUP:-5000}
 memory_judged=${SOAK_MEMORY_JUDGED:-2000}
 memory_warmup_seconds=${SOAK_MEMORY_WARMUP_SECONDS:-45}
 memory_judged_seconds=${SOAK_MEMORY_JUDGED_SECONDS:-90}
 memory_least=${SOAK_MEMORY_LEAST:-1000}
+memory_least_seconds=${SOAK_MEMORY_LEAST_SECONDS:-60}
 memory_evicted=1000 # the frames after the first steps that delete the shapes they made
 # Under the sanitizers, whose figures judge nothing, the frames serve no judgement: the phase is
 # bounded by time alone, its warm-up by memory_warmup_seconds once the first steps have been
@@ -81,8 +86,9 @@ memory_evicted=1000 # the frames after the first steps that delete the shapes th
 [ "$sanitized" = 1 ] && memory_least=0 memory_evicted=0
 memory_limit=100
 echo "soak: seed $seed, $seconds seconds and the memory phase" \
-    "($memory_warmup frames or $memory_warmup_seconds s of warm-up, $memory_judged frames or" \
-    "$memory_judged_seconds s judged, at least $memory_least), replay with:" \
+    "($memory_warmup frames or $memory_warmup_seconds s of warm-up, $memory_judged frames in" \
+    "$memory_least_seconds s or more or $memory_judged_seconds s judged, at least" \
+    "$memory_least frames), replay with:" \
     "$0 $program $seconds $seed"
 
 # The program's key table, through the main keys and the keypad (NumLock off), without Escape
@@ -500,7 +506,9 @@ memory_phase() {
     while now=$(now_ms); do
         read -r line from_seconds from_frames < <(warmup_end)
         read -r seconds _ frames < <(tail -1 "$E2E_WORK/rss")
-        if [ -n "$line" ] && { [ $((frames - from_frames)) -ge "$memory_judged" ] || {
+        if [ -n "$line" ] && { {
+            [ $((frames - from_frames)) -ge "$memory_judged" ] &&
+                [ $((seconds - from_seconds)) -ge "$memory_least_seconds" ]; } || {
             [ $((seconds - from_seconds)) -ge "$memory_judged_seconds" ] &&
                 [ $((frames - from_frames)) -ge "$memory_least" ]; }; }; then
             completed=1
