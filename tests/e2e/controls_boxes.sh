@@ -23,10 +23,12 @@ red_height() {
 # of height a second; the picture before F1 is taken at once, while they are still nearly
 # closed (or the click is yet to come). Had the struts stood still under the box, the frames
 # drawn within 1.2 s of its going would show them opened by less than 90 pixels since, so only
-# a picture taken that soon tells the two apart: returns 2 when the machine was too slow to
-# take one, and the run is repeated.
+# a picture taken that soon, after one before F1 with them opened by 60 pixels at most, tells
+# the two apart: returns 2 when the machine was too slow to take either (a busy machine took
+# long enough over the click, the focus and the key for them to open by 94 pixels before F1),
+# and the run is repeated.
 help_box_run() {
-    local help gone took
+    local help gone took before
     controls_start "$program"
     xdotool mousemove --window "$E2E_MAIN" 512 384 click 1
     e2e_key "$E2E_MAIN" space
@@ -55,13 +57,17 @@ help_box_run() {
         echo "($E2E_NAME: the picture after the help box came $took ms after it, too late to judge)"
         return 2
     fi
+    before=$(red_height "$E2E_WORK/before.png" 2>/dev/null)
+    if [ "${before:-0}" -gt 60 ]; then
+        echo "($E2E_NAME: the struts had opened by $before pixels before F1, too far to judge)"
+        return 2
+    fi
     e2e_pass "picture taken $took ms after the help box went"
     expect_at_least "picture after the help box differs from before it" \
         "$(changed_pixels "$E2E_WORK/before.png" "$E2E_WORK/after.png" "$whole")" 1000
     # The height of the red strut lines grows as the struts swing open; it does not depend on
     # where the spin was paused.
-    expect_at_most "height of the struts before the help box" \
-        "$(red_height "$E2E_WORK/before.png" 2>/dev/null)" 60
+    e2e_pass "height of the struts before the help box (${before:-0})"
     expect_at_least "height of the struts after the help box" \
         "$(red_height "$E2E_WORK/after.png")" 150
 }
@@ -71,7 +77,7 @@ for attempt in 1 2 3 4 5; do
     status=$?
     [ "$status" -ne 2 ] && break
 done
-[ "$status" -ne 2 ] || e2e_fail "no picture after the help box within 1.2 s in $attempt runs"
+[ "$status" -ne 2 ] || e2e_fail "no run could be judged in $attempt runs (the machine too slow)"
 
 violet='r>0.35 && b>0.35 && g<0.5*r'
 scope=512x384+0+384
