@@ -13,7 +13,7 @@
 # D-Bus session of its own where it needs one, so nothing of the machine is changed.
 
 # The unprivileged user that runs the desktops that refuse to run as root (sway).
-DESK_USER=radarscene-desktop
+DESK_USER=radarscene-desktop-$$
 # The window system the program is on: wayland, or x11 (an X11 window manager, or Xwayland).
 DESK_KIND=
 # The X display the program's windows are on, where it is an X11 client, and its authority.
@@ -150,17 +150,28 @@ DESK_SWAY_RULE='for_window [app_id="radarscene"] floating enable'
 # "radarscene"; the boxes' class is "Radarscene", and i3 floats dialogs anyway).
 DESK_I3_RULE='for_window [class="^radarscene$"] floating enable'
 
+# Ends what DESK_USER still runs and removes the user.
+desk_remove_user() {
+    local pid
+    for pid in $(pgrep -u "$DESK_USER"); do kill -KILL "$pid" 2>/dev/null; done
+    for _ in $(seq 50); do
+        [ -z "$(pgrep -u "$DESK_USER")" ] && break
+        sleep 0.1
+    done
+    userdel "$DESK_USER" 2>/dev/null
+}
+
 # sway 1.7 nested in Xvfb on a 16:10 output of 1600x1000, with the float rule. sway refuses to
-# run as root: it runs as DESK_USER (added when missing), on an Xvfb that lets it connect, with
-# everything it reads staged in $E2E_WORK; the program runs as the test's own user. Skipped
-# where the test is not root.
+# run as root: it runs as DESK_USER, a user of this run's own that goes when the run ends, on an
+# Xvfb that lets it connect, with everything it reads staged in $E2E_WORK; the program runs as
+# the test's own user. Skipped where the test is not root.
 desk_start_sway() {
     local socket
     command -v sway >/dev/null || desk_skip "sway is not installed"
     [ "$(id -u)" -eq 0 ] || desk_skip "sway runs as a user of its own, which only root can be"
-    id "$DESK_USER" >/dev/null 2>&1 ||
-        useradd --system --no-create-home --shell /usr/sbin/nologin "$DESK_USER" ||
+    useradd --system --no-create-home --shell /usr/sbin/nologin "$DESK_USER" ||
         { e2e_fail "cannot add the user $DESK_USER"; e2e_finish; }
+    trap 'e2e_cleanup; desk_remove_user' EXIT
     e2e_start_display 1700x1100 -ac
     desk_make_home
     chmod 755 "$E2E_WORK"
