@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The soak's memory judgement catches a real leak: the memory phase alone, with a leak planted in
-# the program from outside (planted_leak.c, preloaded: 32 kB on every buffer swap), must end
+# the program from outside (planted_leak.c, preloaded: 64 kB on every buffer swap), must end
 # with the finding that resident memory grew, and with nothing else found. The test passes when
 # the soak reports the growth and fails.
 #   tests/soak/planted_leak.sh PROGRAM LEAK-LIBRARY [SEED]

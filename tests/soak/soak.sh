@@ -68,10 +68,12 @@ RANDOM=$seed
 # frames times L reach the limit, so the judged stretch's time bound counts only once it has
 # memory_least frames, and a phase that its five minutes ended short of them is no judgement.
 # Time counts too: the allocator first hands a leak what it still keeps from the warm-up, and
-# memory swings by some 20 MB within seconds as the storm's views come and go. The planted
-# leak's 32 kB a frame showed +4.4 % over 2140 frames judged in 40 s on a busy machine that drew
-# fast, +22 % to +39 % over as many in 43 s to 90 s, and the soaks without it -7.7 % to +5.4 %:
-# a stretch that its frames end lasts memory_least_seconds at least.
+# memory swings by some 20 MB within seconds as the storm's views come and go. A leak of 32 kB a
+# frame showed +4.4 % over 2140 frames judged in 40 s on a busy machine that drew fast, +22 % to
+# +39 % over as many in 43 s to 90 s, and the soaks without it -10.6 % to +5.4 %: a stretch that
+# its frames end lasts memory_least_seconds at least. Even so, 32 kB showed +1.9 % over 1834
+# frames in 90 s on two busy cores, where the warm-up's top was a passing peak 20 MB above the
+# plateau; 64 kB a frame showed +64 % on two cores and on thirteen. The planted leak is 64 kB.
 memory_warmup=${SOAK_MEMORY_WARMUP:-5000}
 memory_judged=${SOAK_MEMORY_JUDGED:-2000}
 memory_warmup_seconds=${SOAK_MEMORY_WARMUP_SECONDS:-45}
