@@ -150,17 +150,6 @@ DESK_SWAY_RULE='for_window [app_id="radarscene"] floating enable'
 # "radarscene"; the boxes' class is "Radarscene", and i3 floats dialogs anyway).
 DESK_I3_RULE='for_window [class="^radarscene$"] floating enable'
 
-# Ends what DESK_USER still runs and removes the user.
-desk_remove_user() {
-    local pid
-    for pid in $(pgrep -u "$DESK_USER"); do kill -KILL "$pid" 2>/dev/null; done
-    for _ in $(seq 50); do
-        [ -z "$(pgrep -u "$DESK_USER")" ] && break
-        sleep 0.1
-    done
-    userdel "$DESK_USER" 2>/dev/null
-}
-
 # sway 1.7 nested in Xvfb on a 16:10 output of 1600x1000, with the float rule. sway refuses to
 # run as root: it runs as DESK_USER, a user of this run's own that goes when the run ends, on an
 # Xvfb that lets it connect, with everything it reads staged in $E2E_WORK; the program runs as
@@ -171,7 +160,7 @@ desk_start_sway() {
     [ "$(id -u)" -eq 0 ] || desk_skip "sway runs as a user of its own, which only root can be"
     useradd --system --no-create-home --shell /usr/sbin/nologin "$DESK_USER" ||
         { e2e_fail "cannot add the user $DESK_USER"; e2e_finish; }
-    trap 'e2e_cleanup; desk_remove_user' EXIT
+    trap 'e2e_cleanup; e2e_remove_user "$DESK_USER"' EXIT
     e2e_start_display 1700x1100 -ac
     desk_make_home
     chmod 755 "$E2E_WORK"

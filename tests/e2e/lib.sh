@@ -88,6 +88,18 @@ e2e_fail() {
 
 e2e_pass() { echo "ok ($E2E_NAME): $*"; }
 
+# Ends every process of user $1 and removes the user: a system user that a test added for its
+# own run.
+e2e_remove_user() {
+    local pid
+    for pid in $(pgrep -u "$1"); do kill -KILL "$pid" 2>/dev/null; done
+    for _ in $(seq 50); do
+        [ -z "$(pgrep -u "$1")" ] && break
+        sleep 0.1
+    done
+    userdel "$1" 2>/dev/null
+}
+
 # Fails the test and ends it at once, where a step the rest needs did not work: $1 says which,
 # the files that follow are its logs.
 e2e_give_up() {

@@ -28,16 +28,7 @@ fi
 user=radarscene-saver-$$
 useradd --system --no-create-home --shell /usr/sbin/nologin "$user" ||
     { e2e_fail "cannot add the user $user"; e2e_finish; }
-remove_user() {
-    local pid
-    for pid in $(pgrep -u "$user"); do kill -KILL "$pid" 2>/dev/null; done
-    for _ in $(seq 50); do
-        [ -z "$(pgrep -u "$user")" ] && break
-        sleep 0.1
-    done
-    userdel "$user" 2>/dev/null
-}
-trap 'remove_user; e2e_cleanup' EXIT
+trap 'e2e_remove_user "$user"; e2e_cleanup' EXIT
 as_user() { runuser -u "$user" -- env HOME="$home" DISPLAY="$DISPLAY" NO_AT_BRIDGE=1 "$@"; }
 
 e2e_start_display 1280x720 -ac
